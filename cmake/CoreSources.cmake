@@ -1,0 +1,17 @@
+# The portable core: builds natively and for Windows.
+set(NESTOREL_CORE_SOURCES
+  fw/AnsiText.cpp
+  fw/File.cpp
+  fw/MessageSink.cpp
+  fw/Utf.cpp
+  app/RunState.cpp
+  nk2/NK2Reader.cpp
+  nk2/BinaryText.cpp
+  nk2/PropertyText.cpp
+  nk2/ColumnProperties.cpp
+  nk2/VCardExport.cpp
+  nk2/CsvExport.cpp
+  nk2/ExportFileNames.cpp
+  frame/RowToColumnTexts.cpp
+)
+list(TRANSFORM NESTOREL_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
