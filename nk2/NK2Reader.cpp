@@ -33,6 +33,8 @@ NK2PROPHEADER DecodeHeader(const std::uint8_t* p)
     return h;
 }
 
+constexpr std::size_t kScratchKeep = 1 << 20;
+
 bool IsStoredType(std::uint16_t type)
 {
     return type == kPropTypeObject || type == kPropTypeString8 || type == kPropTypeUnicode || type == kPropTypeGuid ||
@@ -114,28 +116,31 @@ bool CNK2Reader::ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::ui
     const std::uint64_t left = position < length ? length - position : 0;
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::uint64_t>(statedSize, left));
 
-    void* data = nullptr;
+    m_propRec.hdr = header;
     std::uint32_t got = 0;
-    if (size > 0) {
-        data = std::calloc(size, 1);
-        if (!data) {
+    if (header.wPropType == kPropTypeBinary) {
+        // Binary data is read into scratch space and only its text is kept.
+        if (m_scratch.size() < size)
+            m_scratch.resize(size);
+        got = size > 0 ? m_file.Read(m_scratch.data(), size) : 0;
+        std::uint32_t textSize = 0;
+        m_propRec.pData = ConvertBinaryData(header.wPropId, m_scratch.data(), got, textSize);
+        m_propRec.dwDataSize = textSize;
+        if (m_scratch.size() > kScratchKeep)
+            std::vector<std::uint8_t>().swap(m_scratch);  // a rare huge binary is not kept around
+    } else {
+        void* data = size > 0 ? std::malloc(size) : nullptr;
+        if (size > 0 && !data) {
             // No memory for it: pass the data over, keep reading the row.
             return m_file.Seek(position + size);
         }
-        got = m_file.Read(data, size);
-    }
-
-    m_propRec.hdr = header;
-    m_propRec.dwDataSize = got;
-    m_propRec.pData = got > 0 ? data : nullptr;
-    if (got == 0)
-        std::free(data);
-    if (header.wPropType == kPropTypeBinary) {
-        std::uint32_t textSize = 0;
-        void* text = ConvertBinaryData(header.wPropId, m_propRec.pData, m_propRec.dwDataSize, textSize);
-        std::free(m_propRec.pData);
-        m_propRec.pData = text;
-        m_propRec.dwDataSize = textSize;
+        got = size > 0 ? m_file.Read(data, size) : 0;
+        if (got == 0) {
+            std::free(data);
+            data = nullptr;
+        }
+        m_propRec.pData = data;
+        m_propRec.dwDataSize = got;
     }
     m_propRec.ullRowNo = rowNo;
     m_propRec.ullPropNo = propNo;
@@ -146,6 +151,10 @@ bool CNK2Reader::ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::ui
 std::int32_t CNK2Reader::ScanEntries()
 {
     const std::uint64_t length = m_file.GetLength();
+    // Outlook's rows keep about one property per 70 bytes: growing the list
+    // by copying is the larger cost otherwise.
+    if (!m_file.HasFailed())
+        m_props.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 80, 1u << 24)));
     Notify(UWM_PROGRESS_RANGE, 0, 1000);
     Notify(UWM_PROGRESS_POS, 0, 0);
 

@@ -43,4 +43,6 @@ private:
     std::uint32_t ReadCount();
     bool Resynchronise(std::uint64_t countPos, std::uint64_t length, std::uint32_t& count);
     bool ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::uint64_t length);
+
+    std::vector<std::uint8_t> m_scratch;  // binary data before its conversion
 };
