@@ -1,0 +1,7 @@
+if(NOT WIN32)
+  add_executable(nk2dump_tests ${CMAKE_CURRENT_LIST_DIR}/Nk2DumpTest.cpp)
+  target_link_libraries(nk2dump_tests PRIVATE nestorel_test_support GTest::gtest_main)
+  target_compile_definitions(nk2dump_tests PRIVATE NK2DUMP_PATH="$<TARGET_FILE:nk2dump>")
+  add_dependencies(nk2dump_tests nk2dump)
+  gtest_discover_tests(nk2dump_tests DISCOVERY_MODE PRE_TEST)
+endif()
