@@ -13,5 +13,6 @@ set(NESTOREL_CORE_SOURCES
   nk2/CsvExport.cpp
   nk2/ExportFileNames.cpp
   frame/RowToColumnTexts.cpp
+  frame/ScanWorker.cpp
 )
 list(TRANSFORM NESTOREL_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
