@@ -14,5 +14,7 @@ set(NESTOREL_CORE_SOURCES
   nk2/ExportFileNames.cpp
   frame/RowToColumnTexts.cpp
   frame/ScanWorker.cpp
+  frame/ProgressSteps.cpp
+  frame/ProductPaths.cpp
 )
 list(TRANSFORM NESTOREL_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)

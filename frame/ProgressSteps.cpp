@@ -1,0 +1,10 @@
+#include "frame/ProgressSteps.h"
+
+ProgressTick ProgressTickFor(int position)
+{
+    if (position == kProgressScale)
+        return ProgressTick::Restart;
+    if (position >= 0 && position < kProgressScale)
+        return ProgressTick::Step;
+    return ProgressTick::None;
+}

@@ -1,0 +1,13 @@
+// What a tick of the progress timer does to the bar: it fills by one
+// thousandth a tick and starts again one tick after it is full.
+#pragma once
+
+enum class ProgressTick {
+    Step,     // position + 1
+    Restart,  // range 0 to 1000, position 0
+    None,     // a position outside 0..1000 (set by a larger range) stays
+};
+
+constexpr int kProgressScale = 1000;
+
+ProgressTick ProgressTickFor(int position);
