@@ -1,0 +1,16 @@
+# Message-map dispatch and command routing, without windows: native and Wine.
+add_executable(fw_tests
+  fw/MessageMapTest.cpp
+  fw/CmdRouteTest.cpp
+)
+target_link_libraries(fw_tests PRIVATE nestorel_fw GTest::gtest_main)
+gtest_discover_tests(fw_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+if(WIN32)
+  # Real windows under Wine, driven in-process.
+  add_executable(fw_gui_tests
+    fw/WndTest.cpp
+  )
+  target_link_libraries(fw_gui_tests PRIVATE nestorel_fw GTest::gtest_main)
+  gtest_discover_tests(fw_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endif()
