@@ -1,0 +1,87 @@
+// Where the bars, the docked panes, their splitters and the view go inside a
+// frame's client area. Plain arithmetic over the dock state, so the frame only
+// asks and moves its windows; splitter dragging is clamped here too.
+#pragma once
+
+#include <vector>
+
+namespace kit {
+
+struct LayoutRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool operator==(const LayoutRect& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    bool operator!=(const LayoutRect& o) const { return !(*this == o); }
+};
+
+enum class DockSide { kLeft, kTop, kRight, kBottom };
+
+// The kit's alignment bits, as bar styles and EnableDocking carry them.
+constexpr unsigned kAlignLeft = 0x1000;
+constexpr unsigned kAlignTop = 0x2000;
+constexpr unsigned kAlignRight = 0x4000;
+constexpr unsigned kAlignBottom = 0x8000;
+constexpr unsigned kAlignAny = 0xF000;
+
+// The side an alignment names; the first bit of left, top, right, bottom wins.
+// False when no side bit is set.
+bool SideFromAlignment(unsigned alignment, DockSide* side);
+unsigned AlignmentOfSide(DockSide side);
+bool IsHorizontalSide(DockSide side);  // top or bottom: the pane's size is a height
+
+class DockLayout {
+public:
+    // A bar that spans the whole width: the ribbon, the caption bar, the status bar.
+    struct Bar {
+        int height = 0;
+        bool visible = true;
+    };
+
+    // A docked pane: its size is its width on the left or right, its height
+    // at the top or bottom.
+    struct Pane {
+        DockSide side = DockSide::kLeft;
+        int size = 0;
+        bool visible = true;
+    };
+
+    struct State {
+        std::vector<Bar> topBars;     // outermost first: the ribbon, then the caption bar
+        std::vector<Bar> bottomBars;  // outermost first: the status bar
+        std::vector<Pane> panes;      // in docking order: a pane docked earlier lies outside later ones
+        int splitterSize = 4;         // between each pane and what lies inside it
+        int minCentre = 32;           // the view keeps this much before panes shrink
+        int minPane = 24;             // a splitter drag stops here
+    };
+
+    struct Result {
+        std::vector<LayoutRect> topBars;     // empty rectangles for hidden bars
+        std::vector<LayoutRect> bottomBars;
+        std::vector<LayoutRect> panes;       // empty for hidden panes
+        std::vector<LayoutRect> splitters;   // one a pane; empty for hidden panes
+        std::vector<LayoutRect> paneRoom;    // the area each pane was cut from
+        LayoutRect centre;                   // the view
+    };
+
+    static Result Compute(const State& state, const LayoutRect& client);
+
+    // The pane whose splitter holds the point, or -1.
+    static int SplitterAt(const Result& result, int x, int y);
+
+    // The pane's size after its splitter moved by (dx, dy) from where a drag
+    // started with the pane at startSize: it follows the pointer, no smaller
+    // than minPane and no larger than leaves minCentre for what lies inside.
+    static int DragSize(const State& state, const Result& result, int pane, int startSize, int dx, int dy);
+};
+
+}  // namespace kit
