@@ -1,0 +1,55 @@
+# End-to-end tooling: a driver that works other processes' windows, a recorder
+# that stands in for the browser and help viewer, and a stand-in window to test
+# them with. The tests are bash scripts run directly (not through the emulator).
+if(WIN32)
+  set(E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
+  set(E2E_BIN_DIR ${CMAKE_BINARY_DIR}/tests/e2e)
+
+  add_executable(nestorel_driver
+    ${E2E_DIR}/driver/main.cpp
+    ${E2E_DIR}/driver/Args.cpp
+    ${E2E_DIR}/driver/Json.cpp
+    ${E2E_DIR}/driver/ProcessWindows.cpp
+    ${E2E_DIR}/driver/RemoteBuffer.cpp
+    ${E2E_DIR}/driver/RemoteListView.cpp
+    ${E2E_DIR}/driver/RemoteTreeView.cpp
+    ${E2E_DIR}/driver/Dialogs.cpp
+    ${E2E_DIR}/driver/WindowCommands.cpp
+    ${E2E_DIR}/driver/DialogCommands.cpp
+    ${E2E_DIR}/driver/ControlCommands.cpp
+  )
+  target_link_options(nestorel_driver PRIVATE -municode)
+  target_link_libraries(nestorel_driver PRIVATE comctl32)
+
+  add_executable(url_recorder WIN32 ${E2E_DIR}/recorder/UrlRecorder.cpp)
+  target_link_options(url_recorder PRIVATE -municode)
+  target_link_libraries(url_recorder PRIVATE shell32)
+
+  add_executable(e2e_standin WIN32 ${E2E_DIR}/standin/StandinMain.cpp)
+  target_link_options(e2e_standin PRIVATE -municode)
+  target_link_libraries(e2e_standin PRIVATE comctl32 comdlg32 shell32 ole32)
+
+  set_target_properties(nestorel_driver url_recorder e2e_standin PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${E2E_BIN_DIR})
+
+  # One ctest test a case of a script: bash SCRIPT CASE, with the tools found
+  # through the environment. RESOURCE_LOCK keeps the cases of one prefix apart:
+  # they share the single-instance mutex, the registry and the screen.
+  function(nestorel_e2e_tests script exe)
+    foreach(case ${ARGN})
+      add_test(NAME e2e.${case} COMMAND bash ${script} ${case})
+      set_tests_properties(e2e.${case} PROPERTIES
+        ENVIRONMENT "E2E_BIN_DIR=${E2E_BIN_DIR};E2E_EXE=${exe};E2E_OUT_DIR=${E2E_BIN_DIR}/out"
+        RESOURCE_LOCK nestorel_e2e
+        TIMEOUT 120)
+    endforeach()
+  endfunction()
+
+  nestorel_e2e_tests(${E2E_DIR}/standin_test.sh ${E2E_BIN_DIR}/e2e_standin.exe
+    standin_reads_list_and_tree
+    standin_answers_message_box
+    standin_drives_open_dialog
+    standin_close_exits_16_and_opens_web_page
+    standin_holds_mutex_and_writes_registry
+    standin_records_help_file)
+endif()
