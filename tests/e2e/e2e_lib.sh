@@ -84,6 +84,14 @@ e2e_install_recorder() {
 
 # ---- the program under test -------------------------------------------------
 
+# Runs a private copy of E2E_EXE from the case's folder, with the given files
+# beside it (a help file, say), so that what lies next to the exe is the case's.
+e2e_use_copy() {
+  mkdir -p "$E2E_CASE_DIR/bin"
+  cp "$E2E_EXE" "$@" "$E2E_CASE_DIR/bin/"
+  E2E_START_EXE=$E2E_CASE_DIR/bin/$(basename "$E2E_EXE")
+}
+
 # Starts E2E_EXE (or E2E_START_EXE when set) with the given arguments, in the
 # case's folder, and finds its Windows process id. Call it directly, not in $(...).
 e2e_start() {
@@ -114,7 +122,10 @@ e2e_wait_main() {
 e2e_child() {
   local id=()
   [ $# -ge 2 ] && id=(--id "$2")
-  e2e_drv find-child --parent "$E2E_MAIN" --class "$1" "${id[@]}" --timeout 5000 | head -n 1
+  local found
+  found=$(e2e_drv find-child --parent "$E2E_MAIN" --class "$1" "${id[@]}" --timeout 5000) ||
+    e2e_fail "no $1 ${2:-} under the main window"
+  echo "${found%%$'\n'*}"
 }
 
 # Posts WM_COMMAND ID to the main window.

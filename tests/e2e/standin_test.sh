@@ -84,6 +84,8 @@ standin_holds_mutex_and_writes_registry() {
 standin_records_help_file() {
   local help="$E2E_CASE_DIR/Nestorel.chm"
   : >"$help"
+  e2e_use_copy "$help"
+  help=$E2E_CASE_DIR/bin/Nestorel.chm
   standin_start "$(e2e_winpath "$help")"
   e2e_command $ID_HELP
   e2e_command $ID_WEB_PAGE

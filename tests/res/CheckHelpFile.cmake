@@ -1,0 +1,23 @@
+# Checks that the compiled help file is a CHM that lists every page of the sources.
+if(NOT EXISTS "${CHM}")
+  message(FATAL_ERROR "help file not built: ${CHM}")
+endif()
+file(READ "${CHM}" magic LIMIT 4 HEX)
+if(NOT magic STREQUAL "49545346")  # "ITSF"
+  message(FATAL_ERROR "not a compiled HTML help file: ${CHM}")
+endif()
+file(READ "${CHM}" content HEX)
+file(GLOB pages RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.html" "${HELP_DIR}/*.css" "${HELP_DIR}/*.hhc" "${HELP_DIR}/*.hhk")
+list(LENGTH pages count)
+if(count LESS 7)
+  message(FATAL_ERROR "expected the help sources in ${HELP_DIR}, found ${count}")
+endif()
+foreach(page IN LISTS pages)
+  # The CHM directory stores each name uncompressed, as "/name".
+  string(HEX "/${page}" needle)
+  string(FIND "${content}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "help file lacks ${page}")
+  endif()
+endforeach()
+message(STATUS "help file holds ${count} pages")

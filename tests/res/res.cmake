@@ -1,0 +1,18 @@
+# The compiled resources, loaded from a test executable that links them.
+if(WIN32)
+  add_executable(res_tests
+    res/ResourceMenuTest.cpp
+    res/ResourceStringTest.cpp
+    res/ResourceImageTest.cpp
+    res/ResourceDialogTest.cpp
+    res/ResourceData.cpp
+  )
+  target_link_libraries(res_tests PRIVATE nestorel_res GTest::gtest_main windowscodecs ole32 version)
+  gtest_discover_tests(res_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+  if(TARGET nestorel_help)
+    add_test(NAME res.HelpFileHoldsEveryPage
+      COMMAND ${CMAKE_COMMAND} -DCHM=${NESTOREL_HELP_FILE} -DHELP_DIR=${CMAKE_SOURCE_DIR}/res/help
+              -P ${CMAKE_CURRENT_LIST_DIR}/CheckHelpFile.cmake)
+  endif()
+endif()
