@@ -52,6 +52,31 @@ const MsgMapEntry* FindMsgEntry(const MsgMap* map, UINT message, int code, UINT 
     return nullptr;
 }
 
+CmdTarget* RuntimeClass::CreateObject() const
+{
+    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
+}
+
+bool RuntimeClass::IsDerivedFrom(const RuntimeClass* base) const
+{
+    for (const RuntimeClass* rc = this; rc; rc = rc->m_pfnGetBaseClass ? rc->m_pfnGetBaseClass() : nullptr) {
+        if (rc == base)
+            return true;
+    }
+    return false;
+}
+
+const RuntimeClass* CmdTarget::GetThisRuntimeClass()
+{
+    static const RuntimeClass kClass = {"CmdTarget", 0xFFFF, nullptr, nullptr};
+    return &kClass;
+}
+
+const RuntimeClass* CmdTarget::GetRuntimeClass() const
+{
+    return GetThisRuntimeClass();
+}
+
 const MsgMap* CmdTarget::GetThisMessageMap()
 {
     static const MsgMapEntry kEntries[] = {{0, 0, 0, 0, Sig::kEnd, nullptr}};

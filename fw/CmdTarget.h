@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fw/MessageMap.h"
+#include "fw/RuntimeClass.h"
 
 namespace fw {
 
@@ -35,6 +36,11 @@ public:
     bool DispatchNotify(UINT id, int code, NMHDR* header, LRESULT* result);
 
     virtual const MsgMap* GetMessageMap() const;
+
+    // The class's run-time record (of the nearest class that declares one).
+    static const RuntimeClass* GetThisRuntimeClass();
+    virtual const RuntimeClass* GetRuntimeClass() const;
+    bool IsKindOf(const RuntimeClass* rc) const { return GetRuntimeClass()->IsDerivedFrom(rc); }
 
 protected:
     static const MsgMap* GetThisMessageMap();

@@ -172,22 +172,33 @@ bool Wnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windo
     cs.hMenu = menuOrId;
     cs.hInstance = ::GetModuleHandleW(nullptr);
     cs.lpCreateParams = this;
-    if (!PreCreateWindow(cs))
+    // Every failed creation ends in PostNcDestroy, so that a window object
+    // that nobody keeps is gone whichever way the creation failed.
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
         return false;
+    }
     m_pCreateContext = createContext;
     const bool ours = cs.lpszClass && IsOurClass(cs.lpszClass, &Wnd::StaticWndProc);
     Wnd* const previous = t_creating;
     t_creating = ours ? this : nullptr;
     HWND hwnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                                   cs.hwndParent, cs.hMenu, cs.hInstance, this);
+    const bool attached = ours && t_creating != this;
     t_creating = previous;
-    // A refused creation has run WM_NCDESTROY already, which detached (and,
-    // for a window that nobody keeps, deleted) this object: touch nothing.
-    if (!hwnd)
+    if (!hwnd) {
+        // Once attached, the refused window has run WM_NCDESTROY, which
+        // detached (and perhaps deleted) this object: touch nothing then.
+        if (!attached) {
+            m_pCreateContext = nullptr;
+            PostNcDestroy();
+        }
         return false;
+    }
     m_pCreateContext = nullptr;
     if (!ours && !SubclassWindow(hwnd)) {
         ::DestroyWindow(hwnd);
+        PostNcDestroy();
         return false;
     }
     m_bOwnsHandle = true;

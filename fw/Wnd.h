@@ -35,6 +35,7 @@ public:
     // Creates the window. For a class of ours the object is attached from
     // WM_NCCREATE on, so it sees WM_CREATE; a system control is subclassed
     // right after creation. createContext is kept for OnCreate (GetCreateContext).
+    // A failed creation has called PostNcDestroy (m_bAutoDelete: deleted).
     bool CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x, int y,
                   int cx, int cy, HWND parent, HMENU menuOrId, void* createContext = nullptr);
     bool CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,

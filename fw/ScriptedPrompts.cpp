@@ -1,0 +1,77 @@
+#include "fw/ScriptedPrompts.h"
+
+namespace fw {
+
+ScriptedPrompts::ScriptedPrompts() : m_previous(Prompts::Installed())
+{
+    Prompts::Install(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    Prompts::Install(m_previous);
+}
+
+void ScriptedPrompts::AnswerNextMessageBox(int button)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_buttons.push_back(button);
+}
+
+void ScriptedPrompts::AnswerNextFileDialog(const std::wstring& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files.push_back(FileDialogAnswer{true, path});
+}
+
+void ScriptedPrompts::CancelNextFileDialog()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files.push_back(FileDialogAnswer{false, std::wstring()});
+}
+
+std::vector<MessageBoxRequest> ScriptedPrompts::MessageBoxes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_boxes;
+}
+
+std::vector<FileDialogRequest> ScriptedPrompts::FileDialogs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dialogs;
+}
+
+int ScriptedPrompts::Unexpected() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unexpected;
+}
+
+int ScriptedPrompts::AnswerMessageBox(const MessageBoxRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_boxes.push_back(request);
+    if (m_buttons.empty()) {
+        ++m_unexpected;
+        return IDCANCEL;
+    }
+    const int button = m_buttons.front();
+    m_buttons.pop_front();
+    return button;
+}
+
+FileDialogAnswer ScriptedPrompts::AnswerFileDialog(const FileDialogRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dialogs.push_back(request);
+    if (m_files.empty()) {
+        ++m_unexpected;
+        return FileDialogAnswer{};
+    }
+    FileDialogAnswer answer = m_files.front();
+    m_files.pop_front();
+    return answer;
+}
+
+}  // namespace fw
