@@ -19,6 +19,7 @@
 #define ID_VIEW_STATUS_BAR 0xE801
 #endif
 
+#ifndef RC_INVOKED
 namespace fw {
 
 constexpr unsigned kIdwPaneFirst = 0xE900;      // the view's control id inside its frame
@@ -27,3 +28,4 @@ constexpr unsigned WM_IDLEUPDATECMDUI = 0x0363;  // sent to the frame's windows 
 constexpr unsigned kFwsAddToTitle = 0x8000;      // frame style: add the document's title to the caption
 
 }  // namespace fw
+#endif

@@ -10,7 +10,12 @@ if(WIN32)
   # Real windows under Wine, driven in-process.
   add_executable(fw_gui_tests
     fw/WndTest.cpp
+    fw/AppTest.cpp
+    fw/DocViewTest.cpp
+    fw/ControlsTest.cpp
+    fw/FwTest.rc
   )
-  target_link_libraries(fw_gui_tests PRIVATE nestorel_fw GTest::gtest_main)
+  target_include_directories(fw_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
+  target_link_libraries(fw_gui_tests PRIVATE nestorel_fw_testing GTest::gtest_main)
   gtest_discover_tests(fw_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()
