@@ -10,6 +10,7 @@ target_link_libraries(nestorel_fw PUBLIC nestorel_core)
 if(WIN32)
   target_sources(nestorel_fw PRIVATE
     ${CMAKE_SOURCE_DIR}/fw/AppMessageBox.cpp
+    ${CMAKE_SOURCE_DIR}/fw/ControlView.cpp
     ${CMAKE_SOURCE_DIR}/fw/Dialog.cpp
     ${CMAKE_SOURCE_DIR}/fw/DocTemplate.cpp
     ${CMAKE_SOURCE_DIR}/fw/Document.cpp

@@ -13,6 +13,7 @@ if(WIN32)
     fw/AppTest.cpp
     fw/DocViewTest.cpp
     fw/ControlsTest.cpp
+    fw/ControlViewTest.cpp
     fw/FwTest.rc
   )
   target_include_directories(fw_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
