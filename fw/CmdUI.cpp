@@ -21,6 +21,10 @@ void CmdUI::SetRadio(bool on)
     m_nCheck = on ? 1 : 0;
 }
 
+void CmdUI::SetText(const wchar_t*)
+{
+}
+
 bool CmdUI::DoUpdate(CmdTarget* target, bool disableIfNoHandler)
 {
     m_bEnableChanged = false;

@@ -18,6 +18,7 @@ public:
     virtual void Enable(bool on = true);
     virtual void SetCheck(int check = 1);  // 0 none, 1 checked, 2 indeterminate
     virtual void SetRadio(bool on = true);
+    virtual void SetText(const wchar_t* text);  // menus and panes that show one
 
     // Asks the route for the command's state. Without an update handler that
     // enables or disables, the command is enabled exactly when some target on
