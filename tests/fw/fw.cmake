@@ -2,6 +2,7 @@
 add_executable(fw_tests
   fw/MessageMapTest.cpp
   fw/CmdRouteTest.cpp
+  fw/RuntimeClassTest.cpp
 )
 target_link_libraries(fw_tests PRIVATE nestorel_fw GTest::gtest_main)
 gtest_discover_tests(fw_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
