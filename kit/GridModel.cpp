@@ -141,7 +141,11 @@ bool GridModel::HasFilter() const {
 bool GridModel::Passes(std::uint32_t row) const {
     for (int c = 0; c < GetColumnCount(); ++c) {
         const std::u16string& needle = m_columns[c].foldedFilter;
-        if (!needle.empty() && !ContainsFolded(m_store.Get(row, c), needle)) return false;
+        if (needle.empty()) continue;
+        const std::u16string_view text = m_store.Get(row, c);
+        if (m_caseSensitive ? text.find(needle) == std::u16string_view::npos : !ContainsFolded(text, needle)) {
+            return false;
+        }
     }
     return true;
 }
@@ -184,7 +188,7 @@ void GridModel::SetFilterText(int column, std::u16string_view text) {
     Column& c = m_columns[column];
     if (c.filter == text) return;
     const bool wasFiltered = HasFilter();
-    std::u16string folded = FoldCase(text);
+    std::u16string folded = m_caseSensitive ? std::u16string(text) : FoldCase(text);
     // A typed character only narrows the filter: the rows shown so far are
     // the only ones that can still pass.
     const bool narrows = wasFiltered && folded.find(c.foldedFilter) != std::u16string::npos;
@@ -205,6 +209,13 @@ void GridModel::ClearFilters() {
         c.filter.clear();
         c.foldedFilter.clear();
     }
+    RebuildShown();
+}
+
+void GridModel::SetFilterCaseSensitive(bool caseSensitive) {
+    if (caseSensitive == m_caseSensitive) return;
+    m_caseSensitive = caseSensitive;
+    for (Column& c : m_columns) c.foldedFilter = caseSensitive ? c.filter : FoldCase(c.filter);
     RebuildShown();
 }
 

@@ -63,6 +63,9 @@ public:
     const std::u16string& GetFilterText(int column) const { return m_columns[column].filter; }
     bool HasFilter() const;
     void ClearFilters();
+    // Matching with regard to case instead (off at first).
+    void SetFilterCaseSensitive(bool caseSensitive);
+    bool IsFilterCaseSensitive() const { return m_caseSensitive; }
 
     // Single selection by row id; kNone clears. A selected row that the
     // filter hides stays selected but has no shown position.
@@ -79,7 +82,7 @@ private:
         std::u16string title;
         int width = 0;
         std::u16string filter;
-        std::u16string foldedFilter;
+        std::u16string foldedFilter;  // the text as it is matched
     };
 
     bool Passes(std::uint32_t row) const;
@@ -96,6 +99,7 @@ private:
     bool m_sortAscending = true;
     std::vector<std::uint32_t> m_sorted;  // placed rows in sort order, while sorted
     std::vector<std::uint32_t> m_shown;   // rows that pass the filters, while filtered
+    bool m_caseSensitive = false;
     int m_selected = kNone;
     mutable int m_selectedPosition = kUnknown;
 };

@@ -6,5 +6,19 @@ add_library(nestorel_kit_grid_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GridRowStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridSort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridRow.cpp
 )
 target_include_directories(nestorel_kit_grid_model PUBLIC ${CMAKE_SOURCE_DIR})
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
+  add_library(nestorel_kit_grid STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/GridFilterBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridPaint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridView.cpp
+  )
+  target_link_libraries(nestorel_kit_grid PUBLIC nestorel_kit_grid_model nestorel_kit_visual nestorel_fw
+    comctl32 gdi32 user32)
+endif()

@@ -1,0 +1,224 @@
+#include "kit/GridFilterBar.h"
+
+#include <algorithm>
+
+#include "kit/VisualManager.h"
+
+namespace kit {
+
+FW_BEGIN_MESSAGE_MAP(GridFilterEdit, fw::Wnd)
+FW_ON_WM_PAINT()
+FW_ON_WM_SETFOCUS()
+FW_ON_WM_KILLFOCUS()
+FW_ON_WM_KEYDOWN()
+FW_ON_WM_CHAR()
+FW_END_MESSAGE_MAP()
+
+bool GridFilterEdit::ShowsPrompt() const {
+    return ::GetWindowTextLengthW(m_hWnd) == 0 && ::GetFocus() != m_hWnd;
+}
+
+void GridFilterEdit::OnPaint() {
+    if (!ShowsPrompt()) {
+        Default();
+        return;
+    }
+    // Drawn by hand: the edit control's own cue banner needs version 6 of
+    // the common controls, which the program does not ask for.
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    RECT r;
+    ::GetClientRect(m_hWnd, &r);
+    VisualManager& vm = VisualManager::Instance();
+    VisualManager::FillSolid(dc, r, vm.GetColour(Colour::kWindowFace));
+    HGDIOBJ oldFont = ::SelectObject(dc, GetFont());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    const DWORD margins = static_cast<DWORD>(SendMessage(EM_GETMARGINS));
+    r.left += LOWORD(margins);
+    ::DrawTextW(dc, m_prompt.c_str(), static_cast<int>(m_prompt.size()), &r,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    ::SelectObject(dc, oldFont);
+    ::EndPaint(m_hWnd, &ps);
+}
+
+void GridFilterEdit::OnSetFocus(HWND previous) {
+    fw::Wnd::OnSetFocus(previous);
+    Invalidate();
+}
+
+void GridFilterEdit::OnKillFocus(HWND next) {
+    fw::Wnd::OnKillFocus(next);
+    Invalidate();
+}
+
+void GridFilterEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    HWND grid = ::GetParent(::GetParent(m_hWnd));
+    switch (key) {
+        case VK_ESCAPE:
+            ::SetWindowTextW(m_hWnd, L"");
+            return;
+        case VK_DOWN:
+            ::SetFocus(grid);
+            return;
+        case VK_TAB: {
+            // On to the next box (Shift: the one before), round the row.
+            const bool back = ::GetKeyState(VK_SHIFT) < 0;
+            HWND strip = ::GetParent(m_hWnd);
+            HWND next = ::GetNextDlgTabItem(strip, m_hWnd, back);
+            if (next) ::SetFocus(next);
+            return;
+        }
+        default:
+            fw::Wnd::OnKeyDown(key, repeat, flags);
+    }
+}
+
+void GridFilterEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
+    // Keys handled on the way down would otherwise beep.
+    if (ch == VK_ESCAPE || ch == VK_TAB || ch == VK_RETURN) return;
+    fw::Wnd::OnChar(ch, repeat, flags);
+}
+
+FW_BEGIN_MESSAGE_MAP(GridFilterBar, fw::Wnd)
+FW_ON_WM_PAINT()
+FW_ON_WM_ERASEBKGND()
+FW_ON_MESSAGE(WM_CTLCOLOREDIT, &GridFilterBar::OnCtlColorEdit)
+FW_END_MESSAGE_MAP()
+
+GridFilterBar::GridFilterBar() = default;
+
+GridFilterBar::~GridFilterBar() {
+    // The boxes go first: their windows are children of the strip.
+    m_boxes.clear();
+}
+
+bool GridFilterBar::Create(fw::Wnd* grid) {
+    const wchar_t* cls = RegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW));
+    // WS_EX_CONTROLPARENT lets Tab walk the boxes.
+    return CreateEx(WS_EX_CONTROLPARENT, cls, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, grid->GetSafeHwnd(),
+                    nullptr);
+}
+
+void GridFilterBar::SetPrompt(const std::wstring& prompt) {
+    m_prompt = prompt;
+    for (auto& box : m_boxes) {
+        if (box) box->Invalidate();
+    }
+}
+
+void GridFilterBar::SetBoxFont(HFONT font) {
+    m_font = font;
+    HDC dc = ::GetDC(m_hWnd);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    TEXTMETRICW tm = {};
+    if (::GetTextMetricsW(dc, &tm) && tm.tmHeight > 0) m_textHeight = tm.tmHeight;
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_hWnd, dc);
+    for (auto& box : m_boxes) {
+        if (box) box->SetFont(font);
+    }
+}
+
+void GridFilterBar::SetColumns(const std::vector<bool>& filtered) {
+    m_boxes.clear();
+    m_boxes.resize(filtered.size());
+    for (std::size_t c = 0; c < filtered.size(); ++c) {
+        if (!filtered[c]) continue;
+        auto box = std::make_unique<GridFilterEdit>(m_prompt);
+        const UINT id = kFirstBoxId + static_cast<UINT>(c);
+        if (!box->CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0,
+                           m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
+            continue;
+        }
+        if (m_font) box->SetFont(m_font, FALSE);
+        box->SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
+        m_boxes[c] = std::move(box);
+    }
+}
+
+void GridFilterBar::Place(const GridLayout& layout, bool visible) {
+    m_layout = layout;
+    const int width = std::max(0, layout.clientWidth - layout.rowHeaderWidth);
+    SetWindowPos(nullptr, layout.rowHeaderWidth, layout.headerHeight, width, layout.filterHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (visible && width > 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    for (std::size_t c = 0; c < m_boxes.size() && c < layout.columnWidths.size(); ++c) {
+        if (!m_boxes[c]) continue;
+        const GridRect r = layout.FilterRect(static_cast<int>(c));
+        // Inside the box's frame: one pixel of frame and one of space.
+        const int left = r.left - layout.rowHeaderWidth + 3;
+        const int boxWidth = std::max(0, r.Width() - 7);
+        // One line high and centred in the frame, so that typed text and the
+        // prompt stand at the same place.
+        const int boxHeight = std::max(0, std::min(r.Height() - 6, m_textHeight + 2));
+        const int top = (r.Height() - boxHeight) / 2;
+        m_boxes[c]->SetWindowPos(nullptr, left, top, boxWidth, boxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    Invalidate();
+}
+
+HWND GridFilterBar::GetBox(int column) const {
+    GridFilterEdit* box = GetBoxObject(column);
+    return box ? box->GetSafeHwnd() : nullptr;
+}
+
+GridFilterEdit* GridFilterBar::GetBoxObject(int column) const {
+    if (column < 0 || column >= static_cast<int>(m_boxes.size())) return nullptr;
+    return m_boxes[static_cast<std::size_t>(column)].get();
+}
+
+std::u16string GridFilterBar::GetText(int column) const {
+    HWND box = GetBox(column);
+    if (!box) return {};
+    const int length = ::GetWindowTextLengthW(box);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(box, &text[0], length + 1)));
+    return std::u16string(text.begin(), text.end());
+}
+
+void GridFilterBar::ClearAll() {
+    for (auto& box : m_boxes) {
+        if (box && ::GetWindowTextLengthW(box->GetSafeHwnd()) > 0) box->SetWindowText(L"");
+    }
+}
+
+bool GridFilterBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The boxes' notifications belong to the grid.
+    ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, wParam, lParam);
+    return true;
+}
+
+LRESULT GridFilterBar::OnCtlColorEdit(WPARAM wParam, LPARAM) {
+    VisualManager& vm = VisualManager::Instance();
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    ::SetTextColor(dc, vm.GetColour(Colour::kWindowText));
+    ::SetBkColor(dc, vm.GetColour(Colour::kWindowFace));
+    return reinterpret_cast<LRESULT>(vm.GetBrush(Colour::kWindowFace));
+}
+
+BOOL GridFilterBar::OnEraseBkgnd(HDC) { return TRUE; }
+
+void GridFilterBar::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    VisualManager& vm = VisualManager::Instance();
+    VisualManager::FillSolid(dc, client, vm.GetColour(Colour::kHeaderFace));
+    for (std::size_t c = 0; c < m_boxes.size() && c < m_layout.columnWidths.size(); ++c) {
+        GridRect g = m_layout.FilterRect(static_cast<int>(c));
+        RECT r = {g.left - m_layout.rowHeaderWidth, 0, g.right - m_layout.rowHeaderWidth, g.Height()};
+        // The column's dividing line, as in the header above.
+        RECT line = {r.right - 1, r.top, r.right, r.bottom};
+        VisualManager::FillSolid(dc, line, vm.GetColour(Colour::kGridLine));
+        if (!m_boxes[c]) continue;
+        RECT frame = {r.left + 2, r.top + 2, r.right - 3, r.bottom - 2};
+        VisualManager::FillSolid(dc, frame, vm.GetColour(Colour::kWindowFace));
+        VisualManager::FrameSolid(dc, frame, vm.GetColour(Colour::kGridLine));
+    }
+    RECT bottom = {client.left, client.bottom - 1, client.right, client.bottom};
+    VisualManager::FillSolid(dc, bottom, vm.GetColour(Colour::kGridLine));
+    ::EndPaint(m_hWnd, &ps);
+}
+
+}  // namespace kit
