@@ -3,6 +3,7 @@
 if(WIN32)
   add_library(nestorel_results STATIC
     ${CMAKE_CURRENT_LIST_DIR}/QuillarnDoc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QuillarnView.cpp
   )
   target_include_directories(nestorel_results PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(nestorel_results PUBLIC nestorel_fw)

@@ -2,6 +2,7 @@
 if(WIN32)
   add_executable(results_gui_tests
     results/QuillarnDocTest.cpp
+    results/QuillarnViewTest.cpp
     fw/FwTest.rc
   )
   target_include_directories(results_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
