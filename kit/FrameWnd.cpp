@@ -1,0 +1,368 @@
+#include "kit/FrameWnd.h"
+
+#include <algorithm>
+
+#include "fw/CmdUI.h"
+#include "fw/StdIds.h"
+#include "kit/ControlBar.h"
+#include "kit/DockingControlBar.h"
+#include "kit/DockingMode.h"
+#include "kit/VisualManager.h"
+
+namespace kit {
+
+namespace {
+
+std::vector<FrameWnd*>& Frames()
+{
+    static std::vector<FrameWnd*> frames;
+    return frames;
+}
+
+bool HasVisibleStyle(HWND hwnd)
+{
+    return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+LayoutRect ToLayout(const RECT& r)
+{
+    return LayoutRect{r.left, r.top, r.right, r.bottom};
+}
+
+RECT ToRect(const LayoutRect& r)
+{
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+FW_IMPLEMENT_DYNAMIC(FrameWnd, fw::FrameWnd)
+
+FW_BEGIN_MESSAGE_MAP(FrameWnd, fw::FrameWnd)
+    FW_ON_WM_ERASEBKGND()
+    FW_ON_WM_SETCURSOR()
+    FW_ON_WM_LBUTTONDOWN()
+    FW_ON_WM_MOUSEMOVE()
+    FW_ON_WM_LBUTTONUP()
+    FW_ON_WM_CAPTURECHANGED()
+    FW_ON_WM_KEYDOWN()
+    FW_ON_WM_DESTROY()
+    FW_ON_MESSAGE(WM_SETTINGCHANGE, &FrameWnd::OnSettingChange)
+    FW_ON_COMMAND(ID_VIEW_STATUS_BAR, &FrameWnd::OnViewStatusBar)
+    FW_ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &FrameWnd::OnUpdateViewStatusBar)
+FW_END_MESSAGE_MAP()
+
+FrameWnd::FrameWnd()
+{
+    Frames().push_back(this);
+}
+
+FrameWnd::~FrameWnd()
+{
+    auto& frames = Frames();
+    frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
+}
+
+const std::vector<FrameWnd*>& FrameWnd::AllFrames()
+{
+    return Frames();
+}
+
+FrameWnd* FrameWnd::FromChild(HWND hwnd)
+{
+    for (HWND h = hwnd; h; h = ::GetParent(h)) {
+        if (auto* frame = dynamic_cast<FrameWnd*>(fw::Wnd::FromHandle(h))) {
+            return frame;
+        }
+        if (!(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) {
+            break;  // GetParent of a top-level window is its owner: not ours to search
+        }
+    }
+    return nullptr;
+}
+
+bool FrameWnd::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (!fw::FrameWnd::PreCreateWindow(cs)) {
+        return false;
+    }
+    // The splitters are the frame's own background: children must not be painted over.
+    cs.style |= WS_CLIPCHILDREN;
+    return true;
+}
+
+void FrameWnd::SetDockingMode(unsigned mode, unsigned smartStyle)
+{
+    DockingMode::Set(mode, smartStyle);
+}
+
+unsigned FrameWnd::GetDockingMode()
+{
+    return DockingMode::Get();
+}
+
+bool FrameWnd::DockPane(DockingControlBar* pane, UINT, const RECT*)
+{
+    if (!pane || !pane->m_hWnd) {
+        return false;
+    }
+    DockSide side = DockSide::kLeft;
+    if (!SideFromAlignment(pane->GetCurrentAlignment() & pane->GetEnabledAlignment() & m_enabledAlignment, &side) &&
+        !SideFromAlignment(pane->GetCurrentAlignment(), &side)) {
+        side = DockSide::kLeft;
+    }
+    if (std::find(m_panes.begin(), m_panes.end(), pane) == m_panes.end()) {
+        m_panes.push_back(pane);
+    }
+    pane->m_bDocked = true;
+    pane->m_dockSide = side;
+    pane->m_alignment = AlignmentOfSide(side);
+    pane->m_dockedSize = IsHorizontalSide(side) ? pane->m_initialHeight : pane->m_initialWidth;
+    RecalcLayout();
+    return true;
+}
+
+void FrameWnd::RemovePane(DockingControlBar* pane)
+{
+    auto it = std::find(m_panes.begin(), m_panes.end(), pane);
+    if (it == m_panes.end()) return;
+    if (m_dragPane >= 0) EndDrag(false);
+    m_panes.erase(it);
+    pane->m_bDocked = false;
+}
+
+DockingControlBar* FrameWnd::GetPane(int index) const
+{
+    return index >= 0 && index < GetPaneCount() ? m_panes[index] : nullptr;
+}
+
+void FrameWnd::SetPaneSize(DockingControlBar* pane, int size)
+{
+    if (std::find(m_panes.begin(), m_panes.end(), pane) == m_panes.end()) return;
+    pane->m_dockedSize = std::max(0, size);
+    RecalcLayout();
+}
+
+void FrameWnd::AddBar(HWND bar, DockSide side)
+{
+    RemoveBar(bar);
+    m_bars.push_back(BarEntry{bar, side});
+}
+
+void FrameWnd::RemoveBar(HWND bar)
+{
+    m_bars.erase(std::remove_if(m_bars.begin(), m_bars.end(), [bar](const BarEntry& e) { return e.hwnd == bar; }),
+                 m_bars.end());
+}
+
+void FrameWnd::ShowPane(fw::Wnd* bar, bool show, bool delay, bool)
+{
+    if (!bar || !bar->m_hWnd) return;
+    bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (!delay) RecalcLayout();
+}
+
+int FrameWnd::BarHeight(HWND bar, int width) const
+{
+    LRESULT wanted = ::SendMessageW(bar, BarHeightMessage(), static_cast<WPARAM>(std::max(0, width)), 0);
+    if (wanted > 0) return static_cast<int>(wanted);
+    RECT r;
+    ::GetWindowRect(bar, &r);
+    return r.bottom - r.top;
+}
+
+DockLayout::State FrameWnd::GetDockState() const
+{
+    DockLayout::State state;
+    RECT client = {};
+    if (m_hWnd) ::GetClientRect(m_hWnd, &client);
+    for (const BarEntry& bar : m_bars) {
+        if (!::IsWindow(bar.hwnd)) continue;
+        DockLayout::Bar entry{BarHeight(bar.hwnd, client.right - client.left), HasVisibleStyle(bar.hwnd)};
+        (bar.side == DockSide::kBottom ? state.bottomBars : state.topBars).push_back(entry);
+    }
+    for (const DockingControlBar* pane : m_panes) {
+        state.panes.push_back(
+            DockLayout::Pane{pane->m_dockSide, pane->m_dockedSize, pane->m_hWnd && HasVisibleStyle(pane->m_hWnd)});
+    }
+    state.splitterSize = kSplitterSize;
+    return state;
+}
+
+void FrameWnd::RecalcLayout(BOOL)
+{
+    if (!m_hWnd) return;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    m_layoutState = GetDockState();
+    m_layout = DockLayout::Compute(m_layoutState, ToLayout(client));
+
+    std::vector<std::pair<HWND, LayoutRect>> moves;
+    size_t top = 0;
+    size_t bottom = 0;
+    for (const BarEntry& bar : m_bars) {
+        if (!::IsWindow(bar.hwnd)) continue;
+        const LayoutRect& r = bar.side == DockSide::kBottom ? m_layout.bottomBars[bottom++] : m_layout.topBars[top++];
+        if (HasVisibleStyle(bar.hwnd)) moves.emplace_back(bar.hwnd, r);
+    }
+    for (size_t i = 0; i < m_panes.size(); ++i) {
+        if (m_layoutState.panes[i].visible) moves.emplace_back(m_panes[i]->m_hWnd, m_layout.panes[i]);
+    }
+    if (HWND view = ::GetDlgItem(m_hWnd, fw::kIdwPaneFirst)) {
+        moves.emplace_back(view, m_layout.centre);
+    }
+    HDWP defer = ::BeginDeferWindowPos(static_cast<int>(moves.size()));
+    for (const auto& move : moves) {
+        const LayoutRect& r = move.second;
+        if (defer) {
+            defer = ::DeferWindowPos(defer, move.first, nullptr, r.left, r.top, std::max(0, r.Width()),
+                                     std::max(0, r.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (defer) {
+        ::EndDeferWindowPos(defer);
+    } else {
+        // A failed deferral leaves nothing moved: move one by one instead.
+        for (const auto& move : moves) {
+            const LayoutRect& r = move.second;
+            ::SetWindowPos(move.first, nullptr, r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    for (const LayoutRect& s : m_layout.splitters) {
+        if (!s.IsEmpty()) {
+            RECT r = ToRect(s);
+            ::InvalidateRect(m_hWnd, &r, TRUE);
+        }
+    }
+}
+
+BOOL FrameWnd::OnEraseBkgnd(HDC dc)
+{
+    // Children clip themselves out: what is left are the splitters.
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    VisualManager::FillSolid(dc, client, VisualManager::Instance().GetColour(Colour::kFrameFace));
+    return TRUE;
+}
+
+BOOL FrameWnd::OnSetCursor(HWND hwnd, UINT hitTest, UINT message)
+{
+    if (hwnd == m_hWnd && hitTest == HTCLIENT) {
+        POINT p;
+        ::GetCursorPos(&p);
+        ::ScreenToClient(m_hWnd, &p);
+        int pane = m_dragPane >= 0 ? m_dragPane : DockLayout::SplitterAt(m_layout, p.x, p.y);
+        if (pane >= 0 && pane < static_cast<int>(m_layoutState.panes.size())) {
+            bool across = IsHorizontalSide(m_layoutState.panes[pane].side);
+            ::SetCursor(::LoadCursorW(nullptr, across ? IDC_SIZENS : IDC_SIZEWE));
+            return TRUE;
+        }
+    }
+    return fw::FrameWnd::OnSetCursor(hwnd, hitTest, message);
+}
+
+void FrameWnd::OnLButtonDown(UINT flags, POINT point)
+{
+    int pane = DockLayout::SplitterAt(m_layout, point.x, point.y);
+    if (pane < 0 || pane >= GetPaneCount()) {
+        fw::FrameWnd::OnLButtonDown(flags, point);
+        return;
+    }
+    m_dragPane = pane;
+    m_dragStart = point;
+    m_dragStartSize = m_layoutState.panes[pane].size;
+    // The size actually shown may be smaller than the one asked for.
+    const LayoutRect& shown = m_layout.panes[pane];
+    int shownSize = IsHorizontalSide(m_layoutState.panes[pane].side) ? shown.Height() : shown.Width();
+    m_dragStartSize = std::min(m_dragStartSize, shownSize);
+    SetCapture();
+}
+
+void FrameWnd::OnMouseMove(UINT flags, POINT point)
+{
+    if (m_dragPane < 0 || m_dragPane >= GetPaneCount()) {
+        fw::FrameWnd::OnMouseMove(flags, point);
+        return;
+    }
+    int size = DockLayout::DragSize(m_layoutState, m_layout, m_dragPane, m_dragStartSize, point.x - m_dragStart.x,
+                                    point.y - m_dragStart.y);
+    DockingControlBar* pane = m_panes[m_dragPane];
+    if (size != pane->m_dockedSize) {
+        pane->m_dockedSize = size;
+        // Keep the drag's own view of the room: only this pane changes.
+        DockLayout::Result started = m_layout;
+        RecalcLayout();
+        m_layout.paneRoom = started.paneRoom;
+        ::UpdateWindow(m_hWnd);
+    }
+}
+
+void FrameWnd::OnLButtonUp(UINT flags, POINT point)
+{
+    if (m_dragPane < 0) {
+        fw::FrameWnd::OnLButtonUp(flags, point);
+        return;
+    }
+    EndDrag(true);
+}
+
+void FrameWnd::OnCaptureChanged(HWND hwnd)
+{
+    if (m_dragPane >= 0 && hwnd != m_hWnd) {
+        m_dragPane = -1;
+    }
+    fw::FrameWnd::OnCaptureChanged(hwnd);
+}
+
+void FrameWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    if (m_dragPane >= 0 && ch == VK_ESCAPE) {
+        EndDrag(false);
+        return;
+    }
+    fw::FrameWnd::OnKeyDown(ch, repeat, flags);
+}
+
+void FrameWnd::EndDrag(bool keep)
+{
+    int pane = m_dragPane;
+    m_dragPane = -1;
+    if (!keep && pane >= 0 && pane < GetPaneCount()) {
+        m_panes[pane]->m_dockedSize = m_dragStartSize;
+        RecalcLayout();
+    }
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+}
+
+void FrameWnd::OnDestroy()
+{
+    m_dragPane = -1;
+    fw::FrameWnd::OnDestroy();
+}
+
+void FrameWnd::OnViewStatusBar()
+{
+    HWND bar = ::GetDlgItem(m_hWnd, ID_VIEW_STATUS_BAR);
+    if (!bar) return;
+    ::ShowWindow(bar, HasVisibleStyle(bar) ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+}
+
+void FrameWnd::OnUpdateViewStatusBar(fw::CmdUI* ui)
+{
+    HWND bar = ::GetDlgItem(m_hWnd, ID_VIEW_STATUS_BAR);
+    ui->Enable(bar != nullptr);
+    ui->SetCheck(bar && HasVisibleStyle(bar) ? 1 : 0);
+}
+
+LRESULT FrameWnd::OnSettingChange(WPARAM, LPARAM)
+{
+    // Metrics may have changed: bars may want new heights. The style's fonts
+    // are kept, as bars hold the ones they were given.
+    RecalcLayout();
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    return Default();
+}
+
+}  // namespace kit

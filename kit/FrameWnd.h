@@ -1,0 +1,98 @@
+// The kit's frame window: full-width bars along the top (the ribbon, then
+// the caption bar) and the bottom (the status bar), panes docked along its
+// sides with a splitter each that the user drags to resize them, and the
+// view in what is left. The layout itself is DockLayout's.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "fw/FrameWnd.h"
+#include "kit/DockLayout.h"
+
+namespace kit {
+
+class DockingControlBar;
+
+class FrameWnd : public fw::FrameWnd {
+    FW_DECLARE_DYNAMIC(FrameWnd)
+    FW_DECLARE_MESSAGE_MAP()
+public:
+    static constexpr int kSplitterSize = 5;
+
+    FrameWnd();
+    ~FrameWnd() override;
+
+    // The kit frame that holds this window (itself, or a parent), or null.
+    static FrameWnd* FromChild(HWND hwnd);
+    // Every kit frame alive, for a change of look.
+    static const std::vector<FrameWnd*>& AllFrames();
+
+    // Sides on which panes may dock; calls add up (0xE000, then 0x1000).
+    void EnableDocking(DWORD alignment) { m_enabledAlignment |= alignment & kAlignAny; }
+    DWORD GetEnabledAlignment() const { return m_enabledAlignment; }
+    // The kit's global docking mode (kDockSmart is recorded as 0x81).
+    static void SetDockingMode(unsigned mode, unsigned smartStyle = 0);
+    static unsigned GetDockingMode();
+
+    // Docks the pane on the side of its alignment that both it and the frame
+    // allow (else the side of its alignment). A pane docked later lies
+    // inside the ones docked before it. dockBarId and rect are accepted for
+    // the kit's signature; the side and the pane's initial size decide.
+    bool DockPane(DockingControlBar* pane, UINT dockBarId = 0, const RECT* rect = nullptr);
+    void RemovePane(DockingControlBar* pane);
+    int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
+    DockingControlBar* GetPane(int index) const;
+    // Sets a docked pane's size across its side and lays out again.
+    void SetPaneSize(DockingControlBar* pane, int size);
+
+    // A full-width bar: top bars stack downwards in the order added, bottom
+    // bars upwards. The bar is asked for its height (BarHeightMessage).
+    void AddBar(HWND bar, DockSide side);
+    void RemoveBar(HWND bar);
+
+    // Shows or hides a bar or pane; without delay the frame is laid out at once.
+    void ShowPane(fw::Wnd* bar, bool show, bool delay, bool activate);
+
+    void RecalcLayout(BOOL notify = TRUE) override;
+    // The last layout, in client coordinates.
+    const DockLayout::Result& GetLayout() const { return m_layout; }
+    DockLayout::State GetDockState() const;
+    bool IsDraggingSplitter() const { return m_dragPane >= 0; }
+
+    bool PreCreateWindow(CREATESTRUCTW& cs) override;
+
+    BOOL OnEraseBkgnd(HDC dc);
+    BOOL OnSetCursor(HWND hwnd, UINT hitTest, UINT message);
+    void OnLButtonDown(UINT flags, POINT point);
+    void OnMouseMove(UINT flags, POINT point);
+    void OnLButtonUp(UINT flags, POINT point);
+    void OnCaptureChanged(HWND hwnd);
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags);
+    void OnDestroy();
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(fw::CmdUI* ui);
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+
+private:
+    struct BarEntry {
+        HWND hwnd;
+        DockSide side;
+    };
+
+    void EndDrag(bool keep);
+    int BarHeight(HWND bar, int width) const;
+
+    std::vector<BarEntry> m_bars;
+    std::vector<DockingControlBar*> m_panes;
+    DWORD m_enabledAlignment = 0;
+    DockLayout::Result m_layout;
+    DockLayout::State m_layoutState;
+
+    int m_dragPane = -1;
+    POINT m_dragStart = {};
+    int m_dragStartSize = 0;
+};
+
+}  // namespace kit

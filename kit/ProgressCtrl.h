@@ -1,0 +1,31 @@
+// The kit's progress bar: the system's progress control, painted in the
+// visual style. Range, position and their clamping are the control's own.
+#pragma once
+
+#include <windows.h>
+
+#include "fw/ProgressCtrl.h"
+
+namespace kit {
+
+class ProgressCtrl : public fw::ProgressCtrl {
+    FW_DECLARE_MESSAGE_MAP()
+public:
+    // The 16-bit range: both ends are taken as unsigned 16-bit values.
+    void SetRange(WORD low, WORD high) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(low, high)); }
+    int OffsetPos(int delta) { return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(delta), 0)); }
+
+    // Drawn over a glass frame: recorded for the look; the bar paints the same.
+    void SetGlass(bool glass) { m_bGlass = glass; }
+    bool IsGlass() const { return m_bGlass; }
+
+    void OnPaint();
+    BOOL OnEraseBkgnd(HDC dc);
+
+private:
+    void Paint(HDC dc, const RECT& client);
+
+    bool m_bGlass = false;
+};
+
+}  // namespace kit
