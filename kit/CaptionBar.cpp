@@ -98,7 +98,8 @@ void CaptionBar::OnPaint()
     RECT client;
     GetClientRect(&client);
     VisualManager& vm = VisualManager::Instance();
-    VisualManager::FillGradient(dc, client, vm.GetColour(Colour::kBarFaceTop), vm.GetColour(Colour::kBarFaceBottom));
+    // Lighter than the ribbon above it, so that the two never read as one.
+    VisualManager::FillGradient(dc, client, vm.GetColour(Colour::kWindowFace), vm.GetColour(Colour::kPanelFaceBottom));
     if (m_bFlatBorder) {
         RECT line = {client.left, client.bottom - 1, client.right, client.bottom};
         VisualManager::FillSolid(dc, line, vm.GetColour(Colour::kBarBorder));

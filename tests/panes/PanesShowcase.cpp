@@ -30,6 +30,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR args, int)
     frame.m_captionBar.SetText(path, kit::BarTextAlign::kLeft);
     frame.m_statusBar.m_progress.SetRange(0, 1000);
     frame.m_statusBar.m_progress.SetPos(420);
+    frame.m_fileView.SetFocus();  // shows the caption of the pane that has the focus
     ::SetTimer(frame, 1, static_cast<UINT>(seconds) * 1000, &Quit);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -36,8 +36,10 @@ void StandInRibbon::OnPaint()
     kit::VisualManager::FillSolid(dc, tabs, vm.GetColour(kit::Colour::kFrameFace));
     RECT body = client;
     body.top = tabs.bottom;
-    kit::VisualManager::FillGradient(dc, body, vm.GetColour(kit::Colour::kPanelFaceTop),
-                                     vm.GetColour(kit::Colour::kPanelFaceBottom));
+    kit::VisualManager::FillGradient(dc, body, vm.GetColour(kit::Colour::kBarFaceTop),
+                                     vm.GetColour(kit::Colour::kBarFaceBottom));
+    RECT line = {client.left, client.bottom - 1, client.right, client.bottom};
+    kit::VisualManager::FillSolid(dc, line, vm.GetColour(kit::Colour::kBarBorder));
     ::EndPaint(m_hWnd, &ps);
 }
 
