@@ -144,9 +144,9 @@ bool Overlap(const LayoutRect& a, const LayoutRect& b)
            b.top < a.bottom;
 }
 
-// At any window size the pieces tile the client area: inside it, never
+// At any window size the rectangles tile the client area: inside it, never
 // overlapping, together covering it exactly.
-TEST(DockLayout, PiecesTileTheClientAtEverySize)
+TEST(DockLayout, RectanglesTileTheClientAtEverySize)
 {
     DockLayout::State s = ProgramState();
     s.panes.push_back({DockSide::kRight, 90, true});

@@ -43,7 +43,7 @@ public:
 class TestFrame : public kit::FrameWnd, public IPaneHost {
     FW_DECLARE_MESSAGE_MAP()
 public:
-    // Creates and shows the frame; false when any piece fails.
+    // Creates and shows the frame; false when anything fails.
     bool Build(int width, int height);
 
     void SetFileView(CFileView* fileView) override { m_pFileView = fileView; }
