@@ -199,6 +199,7 @@ int GridCtrl::InsertColumn(int index, const wchar_t* title, int width, int) {
     m_columnCount.store(m_model.GetColumnCount());
     m_filterColumns.insert(m_filterColumns.begin() + std::min<std::size_t>(at, m_filterColumns.size()), false);
     if (m_bFilterBar && m_filterBar) m_filterBar->SetColumns(m_filterColumns);
+    m_placedLayout.clientWidth = -1;  // new boxes to place
     AdjustLayout();
     return at;
 }
@@ -215,6 +216,7 @@ void GridCtrl::EnableFilterBar(BOOL enable, const wchar_t* prompt, BOOL caseSens
     if (m_filterBar) {
         m_filterBar->SetPrompt(m_filterPrompt);
         m_filterBar->SetColumns(m_bFilterBar ? m_filterColumns : std::vector<bool>());
+        m_placedLayout.clientWidth = -1;  // new boxes to place
     }
     if (!m_bFilterBar) m_model.ClearFilters();
     MeasureFont();
@@ -247,6 +249,7 @@ int GridCtrl::AddRow(GridRow* row, BOOL recalcLayout) {
     for (int k = 0; k < row->GetItemCount(); ++k) texts[static_cast<std::size_t>(k)] = row->GetItem(k)->GetValue();
     id = m_model.AddRow(texts.data(), static_cast<int>(texts.size()));
     delete row;
+    m_lastAddTick = ::GetTickCount();
     if (recalcLayout && m_hWnd && !m_layoutPosted) {
         // One pass for every row added before it runs.
         m_layoutPosted = true;
@@ -257,9 +260,8 @@ int GridCtrl::AddRow(GridRow* row, BOOL recalcLayout) {
 
 void GridCtrl::LayoutPass() {
     m_layoutPosted = false;
-    // Placing rows under a sort costs a pass over the sorted list; while
-    // rows stream in, such passes are spaced so that they take at most a
-    // tenth of the time.
+    // Placing rows under a sort costs a pass over the sorted list: such
+    // passes are spaced so that they take at most a tenth of the time.
     const DWORD now = ::GetTickCount();
     if (static_cast<int>(m_nextLayoutTick - now) > 0) {
         m_layoutPosted = true;
@@ -267,11 +269,20 @@ void GridCtrl::LayoutPass() {
         return;
     }
     AdjustLayout();
+    // While rows stream in, the scroll bars and the screen need not follow
+    // every row either.
     const DWORD spent = ::GetTickCount() - now;
-    m_nextLayoutTick = ::GetTickCount() + (spent > 2 ? spent * 9 : 0);
+    const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
+    m_nextLayoutTick = ::GetTickCount() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamPaintGap / 2 : 0);
 }
 
 void GridCtrl::OnTimer(UINT_PTR id) {
+    if (id == kPaintTimer) {
+        KillTimer(kPaintTimer);
+        m_paintDeferred = false;
+        Invalidate(FALSE);
+        return;
+    }
     if (id != kLayoutTimer) {
         fw::Wnd::OnTimer(id);
         return;
@@ -333,16 +344,21 @@ void GridCtrl::AdjustLayout() {
 void GridCtrl::UpdateScrollBars() {
     if (m_updatingScrollBars) return;
     m_updatingScrollBars = true;
+    const auto same = [](const SCROLLINFO& a, const SCROLLINFO& b) {
+        return a.cbSize == b.cbSize && a.nMax == b.nMax && a.nPage == b.nPage && a.nPos == b.nPos;
+    };
     // Showing or hiding one bar changes the room for the other: settle in
     // a few rounds.
     for (int round = 0; round < 3; ++round) {
         SCROLLINFO v = {sizeof v, SIF_ALL, 0, std::max(0, m_layout.rowCount - 1),
                         static_cast<UINT>(m_layout.RowsPerPage()), m_layout.firstRow, 0};
-        ::SetScrollInfo(m_hWnd, SB_VERT, &v, TRUE);
+        if (!same(v, m_lastVert)) ::SetScrollInfo(m_hWnd, SB_VERT, &v, TRUE);
+        m_lastVert = v;
         const int room = std::max(0, m_layout.clientWidth - m_layout.rowHeaderWidth);
         SCROLLINFO h = {sizeof h, SIF_ALL, 0, std::max(0, m_layout.TotalColumnsWidth() - 1),
                         static_cast<UINT>(room), m_layout.scrollX, 0};
-        ::SetScrollInfo(m_hWnd, SB_HORZ, &h, TRUE);
+        if (!same(h, m_lastHorz)) ::SetScrollInfo(m_hWnd, SB_HORZ, &h, TRUE);
+        m_lastHorz = h;
         RECT client;
         GetClientRect(&client);
         if (client.right == m_layout.clientWidth && client.bottom == m_layout.clientHeight) break;
@@ -354,6 +370,14 @@ void GridCtrl::UpdateScrollBars() {
 }
 
 void GridCtrl::PlaceChildren() {
+    const GridLayout& l = m_layout;
+    const GridLayout& p = m_placedLayout;
+    const bool moved = l.headerHeight != p.headerHeight || l.filterHeight != p.filterHeight ||
+                       l.rowHeaderWidth != p.rowHeaderWidth || l.clientWidth != p.clientWidth ||
+                       l.scrollX != p.scrollX || l.columnWidths != p.columnWidths || m_bFilterBar != m_placedVisible;
+    if (!moved) return;
+    m_placedLayout = l;
+    m_placedVisible = m_bFilterBar;
     if (m_filterBar) m_filterBar->Place(m_layout, m_bFilterBar);
     UpdateToolTipRect();
 }

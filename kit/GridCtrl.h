@@ -198,10 +198,23 @@ private:
     int m_resizeStartWidth = 0;
     int m_wheelRest = 0;
 
+    // Repaints while rows stream in are spaced (see OnPaint).
+    static constexpr UINT_PTR kPaintTimer = 2;
+    static constexpr DWORD kStreamPaintGap = 40;  // ms
+    DWORD m_lastPaintTick = 0;
+    DWORD m_lastAddTick = 0;
+    bool m_paintDeferred = false;
+
     // The posted layout pass.
     bool m_layoutPosted = false;
     DWORD m_nextLayoutTick = 0;
     bool m_updatingScrollBars = false;
+    // What the scroll bars and the filter row were last given: passes that
+    // change neither leave them alone.
+    SCROLLINFO m_lastVert = {};
+    SCROLLINFO m_lastHorz = {};
+    GridLayout m_placedLayout;
+    bool m_placedVisible = false;
     bool m_clearingFilters = false;
 };
 

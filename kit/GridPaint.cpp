@@ -18,13 +18,33 @@ COLORREF Blend(COLORREF a, COLORREF b, int percentOfB) {
 
 RECT ToRect(const GridRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
-void DrawCellText(HDC dc, const std::u16string_view& stored, RECT r) {
+// One measurement and one draw a cell; DrawText with an end ellipsis
+// measures several times, which shows at forty rows of eight cells.
+void DrawCellText(HDC dc, const std::u16string_view& stored, RECT r, int textHeight) {
     r.left += kCellPadding;
     r.right -= kCellPadding;
-    if (r.right <= r.left) return;
-    const std::u16string shown = CellDisplayText(stored, CellDisplayLimit(r.right - r.left));
-    ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.c_str()), static_cast<int>(shown.size()), &r,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT);
+    const int room = r.right - r.left;
+    if (room <= 0 || stored.empty()) return;
+    std::u16string shown = CellDisplayText(stored, CellDisplayLimit(room));
+    const auto* units = reinterpret_cast<const wchar_t*>(shown.c_str());
+    const int y = r.top + (r.bottom - r.top - textHeight) / 2;
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, units, static_cast<int>(shown.size()), &size);
+    if (size.cx > room) {
+        static const wchar_t kDots[] = L"...";
+        SIZE dots = {};
+        ::GetTextExtentPoint32W(dc, kDots, 3, &dots);
+        int fit = 0;
+        ::GetTextExtentExPointW(dc, units, static_cast<int>(shown.size()), std::max(0, room - static_cast<int>(dots.cx)), &fit,
+                                nullptr, &size);
+        if (fit > 0 && shown[static_cast<std::size_t>(fit) - 1] >= 0xD800 && shown[static_cast<std::size_t>(fit) - 1] <= 0xDBFF) {
+            --fit;
+        }
+        shown.resize(static_cast<std::size_t>(fit));
+        shown += u"...";
+        units = reinterpret_cast<const wchar_t*>(shown.c_str());
+    }
+    ::ExtTextOutW(dc, r.left, y, ETO_CLIPPED, &r, units, static_cast<UINT>(shown.size()), nullptr);
 }
 
 // A small filled triangle pointing up or down, centred on (x, y).
@@ -44,6 +64,20 @@ BOOL GridCtrl::OnEraseBkgnd(HDC) { return TRUE; }
 void GridCtrl::OnPaint() {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
+    // A scan repaints after every row it adds; under Wine a row comes every
+    // tenth of a millisecond and a repaint costs several. While rows stream
+    // in, the screen follows at most every kStreamPaintGap ms instead.
+    const DWORD now = ::GetTickCount();
+    const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
+    if (streaming && now - m_lastPaintTick < kStreamPaintGap) {
+        if (!m_paintDeferred) {
+            m_paintDeferred = true;
+            SetTimer(kPaintTimer, kStreamPaintGap - (now - m_lastPaintTick));
+        }
+        ::EndPaint(m_hWnd, &ps);
+        return;
+    }
+    m_lastPaintTick = now;
     RECT client;
     GetClientRect(&client);
     HDC buffer = BeginBuffer(dc, client.right, client.bottom);
@@ -57,8 +91,18 @@ HDC GridCtrl::BeginBuffer(HDC target, int width, int height) {
     if (m_bufferDc && width <= m_bufferSize.cx && height <= m_bufferSize.cy) return m_bufferDc;
     ReleaseBuffer();
     // A little room to grow, so that dragging a window edge makes few bitmaps.
+    // A DIB section: drawn in the process (a device bitmap may live on the
+    // display server, every line a round trip).
     m_bufferDc = ::CreateCompatibleDC(target);
-    m_bufferBitmap = ::CreateCompatibleBitmap(target, width + 64, height + 32);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width + 64;
+    info.bmiHeader.biHeight = -(height + 32);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    m_bufferBitmap = ::CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!m_bufferDc || !m_bufferBitmap) {
         ReleaseBuffer();
         return nullptr;
@@ -202,7 +246,7 @@ void GridCtrl::PaintRows(HDC dc) {
             if (cell.right <= m_layout.rowHeaderWidth || cell.left >= m_layout.clientWidth) continue;
             RECT right = {cell.right - 1, cell.top, cell.right, cell.bottom};
             VisualManager::FillSolid(dc, right, line);
-            DrawCellText(dc, m_model.GetText(row, c), cell);
+            DrawCellText(dc, m_model.GetText(row, c), cell, m_textHeight);
         }
         RECT bottom = {m_layout.rowHeaderWidth, line_.bottom - 1, columnsRight, line_.bottom};
         VisualManager::FillSolid(dc, bottom, line);

@@ -26,3 +26,10 @@ if(WIN32)
   target_link_libraries(grid_demo PRIVATE nestorel_results shell32)
   target_link_options(grid_demo PRIVATE -municode)
 endif()
+
+if(WIN32)
+  # Prints the grid's timings under Wine (not a test: nothing is asserted).
+  add_executable(grid_timing ${CMAKE_CURRENT_LIST_DIR}/GridTiming.cpp ${CMAKE_CURRENT_LIST_DIR}/GridTestSupport.cpp)
+  target_include_directories(grid_timing PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  target_link_libraries(grid_timing PRIVATE nestorel_results)
+endif()
