@@ -116,14 +116,6 @@ void RibbonLayout::Arrange(const Content& content, int width)
     m_width = width;
     m_caption = {0, 0, width, m.captionHeight};
 
-    if (content.hasSystemButtons) {
-        m_close = {width - m.sysButtonWidth, 0, width, m.sysButtonHeight};
-        m_maximize = {m_close.left - m.sysButtonWidth, 0, m_close.left, m.sysButtonHeight};
-        m_minimize = {m_maximize.left - m.sysButtonWidth, 0, m_maximize.left, m.sysButtonHeight};
-    } else {
-        m_close = m_maximize = m_minimize = {width, 0, width, 0};
-    }
-
     int afterApp = m.sideMargin;
     int titleLeft = m.titleGap;
     if (content.hasAppButton) {
@@ -134,6 +126,18 @@ void RibbonLayout::Arrange(const Content& content, int width)
     } else {
         m_appButton = {};
     }
+
+    // The window buttons keep right of the application button: without room,
+    // minimise goes first, then maximise; close always stays.
+    const int floor = content.hasAppButton ? m_appButton.right : 0;
+    const int shown = content.hasSystemButtons
+                          ? std::clamp((width - floor) / std::max(1, m.sysButtonWidth), 1, 3)
+                          : 0;
+    m_close = shown >= 1 ? Rect{width - m.sysButtonWidth, 0, width, m.sysButtonHeight} : Rect{width, 0, width, 0};
+    m_maximize = shown >= 2 ? Rect{m_close.left - m.sysButtonWidth, 0, m_close.left, m.sysButtonHeight}
+                            : Rect{m_close.left, 0, m_close.left, 0};
+    m_minimize = shown >= 3 ? Rect{m_maximize.left - m.sysButtonWidth, 0, m_maximize.left, m.sysButtonHeight}
+                            : Rect{m_maximize.left, 0, m_maximize.left, 0};
 
     // The title is centred on the whole width when it fits there, else
     // pushed aside, else given all the room there is (painted with an

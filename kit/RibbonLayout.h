@@ -113,6 +113,7 @@ public:
     const Rect& GetCaption() const { return m_caption; }
     const Rect& GetTitle() const { return m_title; }
     const Rect& GetAppButton() const { return m_appButton; }
+    // The window buttons; minimise, then maximise, empty without room.
     const Rect& GetMinimize() const { return m_minimize; }
     const Rect& GetMaximize() const { return m_maximize; }
     const Rect& GetClose() const { return m_close; }

@@ -4,3 +4,20 @@ include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
 
 add_library(nestorel_ribbon_layout STATIC ${CMAKE_SOURCE_DIR}/kit/RibbonLayout.cpp)
 target_include_directories(nestorel_ribbon_layout PUBLIC ${CMAKE_SOURCE_DIR})
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/docking.cmake)
+  add_library(nestorel_kit_ribbon STATIC
+    ${CMAKE_SOURCE_DIR}/kit/BackBuffer.cpp
+    ${CMAKE_SOURCE_DIR}/kit/ImageDecode.cpp
+    ${CMAKE_SOURCE_DIR}/kit/ToolBarImages.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonElements.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonPainter.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonPanelPopup.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonFrameHook.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonBar.cpp
+  )
+  target_link_libraries(nestorel_kit_ribbon PUBLIC
+    nestorel_ribbon_layout nestorel_kit_docking nestorel_kit_visual nestorel_fw
+    windowscodecs ole32 msimg32 comctl32 gdi32 user32)
+endif()

@@ -198,6 +198,33 @@ TEST(RibbonLayout, TitleIsCentredWhenItFitsAndClippedWhenNot)
     EXPECT_GE(layout.GetTitle().right, layout.GetTitle().left);
 }
 
+TEST(RibbonLayout, WindowButtonsWithoutRoomGoMinimiseFirst)
+{
+    // The application button ends at 46; each window button is 34 wide.
+    struct Case {
+        int width;
+        bool minimize;
+        bool maximize;
+    };
+    const Case cases[] = {{46 + 3 * 34, true, true}, {46 + 3 * 34 - 1, false, true}, {46 + 2 * 34 - 1, false, false},
+                          {30, false, false}};
+    for (const Case& c : cases) {
+        RibbonLayout layout;
+        layout.Arrange(ProgramRibbon(), c.width);
+        EXPECT_EQ(!layout.GetMinimize().IsEmpty(), c.minimize) << c.width;
+        EXPECT_EQ(!layout.GetMaximize().IsEmpty(), c.maximize) << c.width;
+        EXPECT_FALSE(layout.GetClose().IsEmpty()) << c.width;
+        EXPECT_EQ(layout.GetClose().right, c.width);
+        if (c.minimize) {
+            EXPECT_GE(layout.GetMinimize().left, layout.GetAppButton().right);
+        }
+        if (c.maximize) {
+            EXPECT_GE(layout.GetMaximize().left, layout.GetAppButton().right);
+        }
+        EXPECT_NE(layout.HitTest(layout.GetAppButton().right - 1, 10).kind, Kind::kMinimize) << c.width;
+    }
+}
+
 TEST(RibbonLayout, RightmostPanelsGiveWayFirst)
 {
     RibbonLayout::Content content;

@@ -1,0 +1,100 @@
+#include "kit/RibbonFrameHook.h"
+
+#include <commctrl.h>
+
+#include <cwctype>
+
+#include "kit/RibbonBar.h"
+
+namespace kit {
+
+namespace {
+
+constexpr UINT_PTR kHookId = 0x52424E;  // one hook per frame, whatever the ribbon
+
+LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)
+{
+    auto* ribbon = reinterpret_cast<RibbonBar*>(refData);
+    // Nothing may unwind through the frame's window procedure.
+    try {
+        switch (message) {
+        case WM_NCHITTEST: {
+            const LRESULT hit = DefSubclassProc(hwnd, message, wParam, lParam);
+            if (hit != HTCLIENT || !ribbon->GetSafeHwnd() || !ribbon->IsWindowVisible()) return hit;
+            POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            ScreenToClient(ribbon->GetSafeHwnd(), &pt);
+            RECT client;
+            ribbon->GetClientRect(&client);
+            if (PtInRect(&client, pt) && ribbon->HitTest(pt).kind == RibbonLayout::HitKind::kCaption) return HTCAPTION;
+            return hit;
+        }
+        case WM_SETTEXT: {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            ribbon->OnFrameTitleChanged();
+            return result;
+        }
+        case WM_NCACTIVATE:
+            ribbon->OnFrameActivate(wParam != FALSE);
+            break;
+        case WM_SIZE: {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            ribbon->OnFrameStateChanged();
+            return result;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                ribbon->ClosePanelPopup();
+                ribbon->HideKeyTips(false);
+            }
+            break;
+        case WM_ENTERSIZEMOVE:
+        case WM_ENTERMENULOOP:
+            ribbon->ClosePanelPopup();
+            break;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_KEYMENU && ribbon->IsWindowVisible()) {
+                // Alt (or F10) alone shows the key tips; Alt with the
+                // application button's key tip goes straight to it.
+                if (lParam == 0) {
+                    ribbon->ShowKeyTips();
+                    return 0;
+                }
+                RibbonMainButton* app = ribbon->GetApplicationButton();
+                if (app && app->GetKeyTip().size() == 1 &&
+                    std::towupper(app->GetKeyTip()[0]) == std::towupper(static_cast<wchar_t>(lParam & 0xFFFF))) {
+                    ribbon->Execute({RibbonLayout::HitKind::kAppButton});
+                    return 0;
+                }
+            }
+            break;
+        case WM_NCDESTROY:
+            UnhookRibbonFrame(hwnd, ribbon);
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool HookRibbonFrame(HWND frame, RibbonBar* ribbon)
+{
+    if (!frame || !ribbon) return false;
+    const LONG_PTR style = GetWindowLongPtrW(frame, GWL_STYLE);
+    if (style & WS_CAPTION) {
+        SetWindowLongPtrW(frame, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION));
+        SetWindowPos(frame, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    return SetWindowSubclass(frame, &FrameHookProc, kHookId, reinterpret_cast<DWORD_PTR>(ribbon)) != FALSE;
+}
+
+void UnhookRibbonFrame(HWND frame, RibbonBar*)
+{
+    if (frame) RemoveWindowSubclass(frame, &FrameHookProc, kHookId);
+}
+
+}  // namespace kit
