@@ -28,6 +28,20 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             if (PtInRect(&client, pt) && ribbon->HitTest(pt).kind == RibbonLayout::HitKind::kCaption) return HTCAPTION;
             return hit;
         }
+        case WM_NCCALCSIZE:
+            // A maximised frame gives its menu bar no room: the menu stays
+            // attached, the ribbon holds the top of the window.
+            if (wParam && ::IsZoomed(hwnd) && ::GetMenu(hwnd)) {
+                auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+                const LONG windowTop = params->rgrc[0].top;
+                const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+                RECT border = {0, 0, 0, 0};
+                AdjustWindowRectEx(&border, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+                params->rgrc[0].top = windowTop - border.top;
+                return result;
+            }
+            break;
         case WM_SETTEXT: {
             const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
             ribbon->OnFrameTitleChanged();

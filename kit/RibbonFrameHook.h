@@ -1,8 +1,8 @@
 // How a ribbon takes over its frame's caption: the frame loses its own
 // caption bar, and a hook on the frame's window procedure lets the ribbon's
 // free caption area act as the caption (move, double-click to maximise or
-// restore), repaints the title when it changes, and turns the Alt key into
-// the ribbon's key tips.
+// restore), repaints the title when it changes, turns the Alt key into the
+// ribbon's key tips, and gives a menu bar no room while maximised.
 #pragma once
 
 #include <windows.h>

@@ -14,6 +14,7 @@
 
 #include "RibbonTestFrame.h"
 #include "app/RunState.h"
+#include "fw/Module.h"
 #include "kit/RibbonPanelPopup.h"
 #include "res/resource.h"
 
@@ -174,6 +175,40 @@ TEST_F(RibbonBarTest, RibbonTakesOverTheCaptionAtTheTopOfTheFrame)
     // The system looks through the ribbon there and finds the frame.
     EXPECT_EQ(::WindowFromPoint(free), m_frame->GetSafeHwnd());
     EXPECT_EQ(::WindowFromPoint(button), Ribbon().GetSafeHwnd());
+}
+
+TEST_F(RibbonBarTest, MenuBarStaysAttachedButGetsNoRoomWhileMaximised)
+{
+    HWND frame = m_frame->GetSafeHwnd();
+    HMENU menu = ::LoadMenuW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    ASSERT_NE(menu, nullptr);
+    ::SetMenu(frame, menu);
+    PumpMessages();
+    auto clientTopGap = [&] {
+        RECT window;
+        ::GetWindowRect(frame, &window);
+        POINT origin = {0, 0};
+        ::ClientToScreen(frame, &origin);
+        return origin.y - window.top;
+    };
+    RECT border = {0, 0, 0, 0};
+    ::AdjustWindowRectEx(&border, m_frame->GetStyle(), FALSE, m_frame->GetExStyle());
+    const int restored = clientTopGap();
+    EXPECT_GT(restored, -border.top) << "restored, the menu bar sits above the ribbon";
+
+    ::ShowWindow(frame, SW_MAXIMIZE);
+    PumpMessages();
+    EXPECT_EQ(clientTopGap(), -border.top);
+    EXPECT_EQ(::GetMenu(frame), menu);
+    RECT bar;
+    ::GetWindowRect(Ribbon().GetSafeHwnd(), &bar);
+    POINT origin = {0, 0};
+    ::ClientToScreen(frame, &origin);
+    EXPECT_EQ(bar.top, origin.y) << "the ribbon at the top of the client area";
+
+    ::ShowWindow(frame, SW_RESTORE);
+    PumpMessages();
+    EXPECT_EQ(clientTopGap(), restored);
 }
 
 TEST_F(RibbonBarTest, CaptionShowsTheTitleAsItChanges)
@@ -418,32 +453,34 @@ TEST_F(RibbonBarTest, AltShowsKeyTipsAndTheKeyboardRunsAButton)
 TEST_F(RibbonBarTest, RepaintsFoldingAndDropDownsLeaveNoGdiObjectBehind)
 {
     HWND ribbon = Ribbon().GetSafeHwnd();
-    auto repaint = [&](int i) {
-        const RECT r = Button(i % 6)->GetRect();
-        ::SendMessageW(ribbon, WM_MOUSEMOVE, 0, PointParam(Centre(r)));
-        ::RedrawWindow(ribbon, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    };
+    // The tool tip would show, at its own time, with objects of its own.
+    ::SendMessageW(Ribbon().GetToolTipCtrl(), TTM_ACTIVATE, FALSE, 0);
     MeasureSmallWidth();
-    m_frame->SetWidth(900);
-    for (int i = 0; i < 12; ++i) repaint(i);  // fonts and buffers made
+    auto round = [&] {
+        m_frame->SetWidth(900);
+        for (int i = 0; i < 150; ++i) {
+            const RECT r = Button(i % 6)->GetRect();
+            ::SendMessageW(ribbon, WM_MOUSEMOVE, 0, PointParam(Centre(r)));
+            ::RedrawWindow(ribbon, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            if (i % 50 == 0) {
+                CRunState::Current().SetBusy((i / 50) % 2);
+                m_frame->IdleUpdate();
+            }
+        }
+        m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
+        for (int i = 0; i < 5; ++i) {
+            Ribbon().OpenPanelPopup(0);
+            ::UpdateWindow(Ribbon().GetPanelPopup());
+            Ribbon().ClosePanelPopup();
+        }
+        m_frame->SetWidth(900);
+        PumpMessages();
+    };
+    round();  // what is made once (fonts, buffers) is made here
     const DWORD before = CountGdiObjects();
     ASSERT_GT(before, 0u);
-    for (int i = 0; i < 300; ++i) {
-        repaint(i);
-        if (i % 60 == 0) {
-            CRunState::Current().SetBusy((i / 60) % 2);
-            m_frame->IdleUpdate();
-        }
-    }
-    m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
-    for (int i = 0; i < 10; ++i) {
-        Ribbon().OpenPanelPopup(0);
-        ::UpdateWindow(Ribbon().GetPanelPopup());
-        Ribbon().ClosePanelPopup();
-    }
-    m_frame->SetWidth(900);
-    for (int i = 0; i < 12; ++i) repaint(i);
-    PumpMessages();
+    round();
+    round();
     EXPECT_EQ(CountGdiObjects(), before);
 }
 

@@ -2,7 +2,7 @@
 // figures: the time a resize takes to lay out and repaint the ribbon, and the
 // GDI and USER objects before and after many repaints.
 //
-//   ribbon_demo shot WIDTH|full|small|folded [busy] [keytips] [popup] [hover=N] [seconds=S]
+//   ribbon_demo shot WIDTH|full|small|folded [busy] [keytips] [popup] [menu] [max] [hover=N] [seconds=S]
 //   ribbon_demo figures
 #include <windows.h>
 #include <shellapi.h>
@@ -46,13 +46,15 @@ int Shot(const std::vector<std::wstring>& args)
 {
     const std::wstring size = args.size() > 2 ? args[2] : L"full";
     const int width = size == L"full" ? 900 : std::max(60, _wtoi(size.c_str()));
-    bool busy = false, keyTips = false, popup = false;
+    bool busy = false, keyTips = false, popup = false, menu = false, maximise = false;
     int hover = -1;
     int seconds = 6;
     for (std::size_t i = 3; i < args.size(); ++i) {
         if (args[i] == L"busy") busy = true;
         if (args[i] == L"keytips") keyTips = true;
         if (args[i] == L"popup") popup = true;
+        if (args[i] == L"menu") menu = true;
+        if (args[i] == L"max") maximise = true;
         if (args[i].rfind(L"hover=", 0) == 0) hover = _wtoi(args[i].c_str() + 6);
         if (args[i].rfind(L"seconds=", 0) == 0) seconds = _wtoi(args[i].c_str() + 8);
     }
@@ -66,6 +68,8 @@ int Shot(const std::vector<std::wstring>& args)
             if (frame.m_ribbonBar.GetLayout().GetPanels().at(0).mode == wanted) break;
         }
     }
+    if (menu) ::SetMenu(frame.GetSafeHwnd(), ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128)));
+    if (maximise) frame.ShowWindow(SW_MAXIMIZE);
     CRunState::Current().SetBusy(busy ? 1 : 0);
     frame.IdleUpdate();
     kit::RibbonBar& ribbon = frame.m_ribbonBar;
@@ -205,7 +209,7 @@ int main()
     ::LocalFree(argv);
     if (args.size() > 1 && args[1] == L"figures") return Figures();
     if (args.size() > 1 && args[1] == L"shot") return Shot(args);
-    std::printf("usage: ribbon_demo shot WIDTH|full|small|folded [busy] [keytips] [popup] [hover=N] [seconds=S]\n"
+    std::printf("usage: ribbon_demo shot WIDTH|full|small|folded [busy] [keytips] [popup] [menu] [max] [hover=N] [seconds=S]\n"
                 "       ribbon_demo figures\n");
     return 2;
 }
