@@ -46,6 +46,9 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM, LPARA
 
 BOOL Dialog::OnInitDialog()
 {
+    // A template without a place of its own opens centred on its owner.
+    if (!(GetStyle() & DS_CENTER))
+        CenterWindow();
     return TRUE;
 }
 

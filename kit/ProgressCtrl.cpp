@@ -10,6 +10,44 @@ FW_BEGIN_MESSAGE_MAP(ProgressCtrl, fw::ProgressCtrl)
     FW_ON_WM_ERASEBKGND()
 FW_END_MESSAGE_MAP()
 
+LRESULT ProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The range and position are kept here, not in the system's control:
+    // under Wine the control paints at once on every move, and a scan moves
+    // the bar once a row. Repaint only when the filled width changes.
+    const int before = m_hWnd ? FillWidth() : 0;
+    LRESULT result = 0;
+    switch (message) {
+    case PBM_SETPOS: result = m_state.SetPos(static_cast<int>(wParam)); break;
+    case PBM_DELTAPOS: result = m_state.DeltaPos(static_cast<int>(wParam)); break;
+    case PBM_STEPIT: result = m_state.StepIt(); break;
+    case PBM_SETSTEP: return m_state.SetStep(static_cast<int>(wParam));
+    case PBM_GETPOS: return m_state.Pos();
+    case PBM_SETRANGE: result = m_state.SetRange(LOWORD(lParam), HIWORD(lParam)); break;
+    case PBM_SETRANGE32: result = m_state.SetRange(static_cast<int>(wParam), static_cast<int>(lParam)); break;
+    case PBM_GETRANGE:
+        if (auto* range = reinterpret_cast<PBRANGE*>(lParam)) {
+            range->iLow = m_state.Low();
+            range->iHigh = m_state.High();
+        }
+        return wParam ? m_state.Low() : m_state.High();
+    case WM_SIZE:
+        // Asking the window for its size on every move costs more than the move.
+        m_innerWidth = LOWORD(lParam) - 2;
+        return fw::ProgressCtrl::WindowProc(message, wParam, lParam);
+    default:
+        return fw::ProgressCtrl::WindowProc(message, wParam, lParam);
+    }
+    if (FillWidth() != before)
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    return result;
+}
+
+int ProgressCtrl::FillWidth() const
+{
+    return ProgressFillWidth(m_state.Low(), m_state.High(), m_state.Pos(), m_innerWidth);
+}
+
 BOOL ProgressCtrl::OnEraseBkgnd(HDC)
 {
     return TRUE;  // the paint covers everything
@@ -19,6 +57,7 @@ void ProgressCtrl::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(m_hWnd, &ps);
+
     RECT client;
     GetClientRect(&client);
     Paint(dc, client);
@@ -44,10 +83,7 @@ void ProgressCtrl::Paint(HDC dc, const RECT& client)
     RECT inner = client;
     VisualManager::FrameSolid(dc, inner, vm.GetColour(Colour::kBarBorder));
     ::InflateRect(&inner, -1, -1);
-    int low = 0;
-    int high = 0;
-    GetRange(low, high);
-    int fill = ProgressFillWidth(low, high, GetPos(), inner.right - inner.left);
+    int fill = ProgressFillWidth(m_state.Low(), m_state.High(), m_state.Pos(), inner.right - inner.left);
     RECT done = inner;
     done.right = inner.left + fill;
     RECT rest = inner;

@@ -1,10 +1,12 @@
 // The kit's progress bar: the system's progress control, painted in the
-// visual style. Range, position and their clamping are the control's own.
+// visual style. It keeps its range and position itself, clamped as the
+// system's control clamps them.
 #pragma once
 
 #include <windows.h>
 
 #include "fw/ProgressCtrl.h"
+#include "kit/ProgressState.h"
 
 namespace kit {
 
@@ -20,12 +22,16 @@ public:
     bool IsGlass() const { return m_bGlass; }
 
     void OnPaint();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnEraseBkgnd(HDC dc);
 
 private:
     void Paint(HDC dc, const RECT& client);
+    int FillWidth() const;
 
     bool m_bGlass = false;
+    ProgressState m_state;
+    int m_innerWidth = 0;  // the client width inside the one-pixel frame
 };
 
 }  // namespace kit

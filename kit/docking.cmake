@@ -6,6 +6,7 @@ add_library(nestorel_kit_docking_logic STATIC
   ${CMAKE_SOURCE_DIR}/kit/DockLayout.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockingMode.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressFill.cpp
+  ${CMAKE_SOURCE_DIR}/kit/ProgressState.cpp
 )
 target_include_directories(nestorel_kit_docking_logic PUBLIC ${CMAKE_SOURCE_DIR})
 

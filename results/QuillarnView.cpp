@@ -5,10 +5,8 @@
 #include "results/BrisoltGridCtrl.h"
 #include "results/QuillarnDoc.h"
 
-#if __has_include("frame/MainFrame.h")
-#include "frame/MainFrame.h"
-#define QUILLARN_VIEW_HAS_MAIN_FRAME 1
-#endif
+#include "fw/FrameWnd.h"
+#include "results/ViewHost.h"
 
 FW_IMPLEMENT_DYNCREATE(CQuillarnView, kit::GridView)
 
@@ -48,11 +46,9 @@ int CQuillarnView::OnCreate(CREATESTRUCTW* cs)
 {
     if (kit::GridView::OnCreate(cs) == -1)
         return -1;
-#ifdef QUILLARN_VIEW_HAS_MAIN_FRAME
     // The main window reaches the grid through the view it is given here.
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
-        frame->SetView(this);
-#endif
+    if (auto* host = dynamic_cast<IViewHost*>(GetParentFrame()))
+        host->SetView(this);
     return 0;
 }
 

@@ -52,4 +52,13 @@ if(WIN32)
     standin_close_exits_16_and_opens_web_page
     standin_holds_mutex_and_writes_registry
     standin_records_help_file)
+  if(TARGET Nestorel)
+    nestorel_e2e_tests(${E2E_DIR}/nestorel_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe
+      nestorel_starts_maximised_and_keeps_its_settings
+      nestorel_second_instance_is_refused
+      nestorel_close_no_then_yes_exits_16_and_opens_the_page
+      nestorel_look_survives_a_restart
+      nestorel_help_opens_the_help_file_or_says_it_is_missing
+      nestorel_scans_a_realistic_file)
+  endif()
 endif()

@@ -1,0 +1,24 @@
+// The application: start-up, the single running instance, the settings, and
+// the run state every thread may reach.
+#pragma once
+
+#include "app/RunState.h"
+#include "fw/WinApp.h"
+#include "kit/Workspace.h"
+
+class CQuillarnApp : public fw::WinApp, public kit::Workspace, public CRunState {
+    FW_DECLARE_MESSAGE_MAP()
+public:
+    CQuillarnApp();
+    ~CQuillarnApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    void OnAppAbout() {}
+
+private:
+    bool m_bOleInitialised = false;
+};
+
+extern CQuillarnApp theApp;

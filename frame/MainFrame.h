@@ -1,0 +1,119 @@
+// The one top-level window: ribbon, caption bar, status bar with the scan's
+// progress, the "Folder List" and log panes around the result grid; the
+// commands Open, Stop, Help, About, the looks, and the scan's messages.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/RibbonBarCls.h"
+#include "frame/RibbonStatusBarCls.h"
+#include "frame/ScanHost.h"
+#include "kit/CaptionBar.h"
+#include "kit/FrameWnd.h"
+#include "kit/RibbonElements.h"
+#include "kit/ToolBarImages.h"
+#include "panes/FileView.h"
+#include "panes/OutputWnd.h"
+#include "panes/PaneHost.h"
+#include "results/ViewHost.h"
+
+class CNK2Reader;
+class CQuillarnView;
+class CBrisoltGridCtrl;
+class CBrisoltTreeCtrl;
+class CBrisoltListCtrl;
+
+class CMainFrame : public kit::FrameWnd, public IPaneHost, public IViewHost, private IScanHost {
+    FW_DECLARE_DYNCREATE(CMainFrame)
+    FW_DECLARE_MESSAGE_MAP()
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    bool PreCreateWindow(CREATESTRUCTW& cs) override;
+
+    BOOL CreateDockingWindows();
+    void SetDockingWindowIcons(BOOL highColorIcons);
+    BOOL CreateCaptionBar();
+    void InitializeRibbon();
+
+    void SetFileView(CFileView* fileView) override { m_pFileView = fileView; }
+    void SetOutputWnd(COutputWnd* outputWnd) override { m_pOutputWnd = outputWnd; }
+    void SetView(CQuillarnView* view) override { m_pView = view; }
+    COutputWnd* GetOutputWnd() const { return m_pOutputWnd; }
+    CBrisoltListCtrl* GetLogList() const;
+    CFileView* GetFileView() const { return m_pFileView; }
+    CBrisoltTreeCtrl* GetTreeCtrl() const;
+
+    // Whether a scan's worker thread has not yet returned (also after Stop).
+    bool IsScanRunning() const;
+
+    // Message map handlers.
+    int OnCreate(CREATESTRUCTW* cs);
+    void OnApplicationLook(UINT id);
+    void OnUpdateApplicationLook(fw::CmdUI* ui);
+    void OnViewCaptionBar();
+    void OnUpdateViewCaptionBar(fw::CmdUI*) {}
+    void OnOpen();
+    void OnUpdateOpen(fw::CmdUI*) {}
+    void OnStop();
+    void OnUpdateStop(fw::CmdUI* ui);
+    void OnHelpFile();
+    void OnUpdateHelpFile(fw::CmdUI*) {}
+    void OnAbout();
+    void OnUpdateAbout(fw::CmdUI*) {}
+    LRESULT OnProgressRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptionText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLogLine(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunOnUiThread(WPARAM wParam, LPARAM lParam);
+    void OnContextMenu(HWND, POINT) {}
+    void OnClose();
+    void OnTimer(UINT_PTR id);
+
+    CRibbonBarCls m_ribbonBar;
+    kit::RibbonMainButton m_appButton;
+    kit::ToolBarImages m_panelImages;
+    CRibbonStatusBarCls m_statusBar;
+    COutputWnd m_outputWnd;
+    kit::CaptionBar m_captionBar;
+    CFileView m_fileView;
+    COutputWnd* m_pOutputWnd;
+    CBrisoltListCtrl* m_pLogList;
+    CFileView* m_pFileView;
+    CBrisoltTreeCtrl* m_pTreeCtrl;
+    CQuillarnView* m_pView;
+    CBrisoltGridCtrl* m_pGridCtrl;
+    std::wstring m_strFilePath;
+    std::wstring m_strCaptionText;
+    std::wstring m_strLogLine;
+    CNK2Reader* m_pReader;
+
+private:
+    // Runs work on the user-interface thread and waits for it: the worker's
+    // grid changes and text hand-offs never interleave with that thread.
+    void RunOnUiThread(const std::function<void()>& work);
+    void LogLineNow(const std::wstring& line);
+
+    // What the scan worker asks of the main window.
+    std::u16string ChosenPath() override;
+    void ReplaceReader(CNK2Reader* reader) override;
+    HWND NotifyWindow() override { return m_hWnd; }
+    void LogLine(const std::u16string& line) override;
+    void ShowCaption(const std::u16string& text) override;
+    void StopProgressTimer() override;
+    void AddGridRow(const ColumnTexts& texts) override;
+    int GridRowCount() override;
+    void ShowNotice(const std::u16string& text) override;
+    void HideProgress() override;
+
+    static UINT ScanWorkerProc(void* param);
+
+    HANDLE m_hScanThread = nullptr;
+};
+
+// Runs one piece of work on the main window's thread (lParam: the work).
+constexpr UINT UWM_RUN_ON_UI_THREAD = WM_APP + 0x101;

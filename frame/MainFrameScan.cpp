@@ -1,0 +1,179 @@
+// The main window's side of a scan: Open, Stop, the progress timer, and what
+// the scan worker asks of the window.
+#include <io.h>
+
+#include "app/Messages.h"
+#include "app/RunState.h"
+#include "frame/MainFrame.h"
+#include "frame/ProgressSteps.h"
+#include "frame/ScanWorker.h"
+#include "fw/FileDialog.h"
+#include "fw/Prompts.h"
+#include "fw/Thread.h"
+#include "fw/Utf.h"
+#include "nk2/NK2Reader.h"
+#include "panes/BrisoltTreeCtrl.h"
+#include "results/BrisoltGridCtrl.h"
+
+namespace {
+
+constexpr wchar_t kCaption[] = L"Nestorel";
+constexpr wchar_t kBusyText[] = L"Please stop the running process to continue the next process.";
+constexpr wchar_t kNotValidText[] = L"Selected NK2 file is not valid.";
+constexpr wchar_t kStopQuestion[] = L"Are you sure to stop the running process?";
+
+std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
+
+}  // namespace
+
+bool CMainFrame::IsScanRunning() const
+{
+    return m_hScanThread && ::WaitForSingleObject(m_hScanThread, 0) == WAIT_TIMEOUT;
+}
+
+void CMainFrame::OnOpen()
+{
+    // A stopped scan still counts until its worker has returned.
+    if (CRunState::Current().IsBusy() == 1 || IsScanRunning()) {
+        fw::Prompts::MessageBox(m_hWnd, kBusyText, kCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    fw::FileDialog dialog(true, L"nk2", L"*.nk2", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, L"NK2 File(s) (*.nk2)|*.nk2||",
+                          nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const std::wstring path = dialog.GetPathName();
+    if (::_waccess(path.c_str(), 0) != 0) {
+        fw::Prompts::MessageBox(m_hWnd, kNotValidText, kCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (m_hScanThread) {
+        ::CloseHandle(m_hScanThread);
+        m_hScanThread = nullptr;
+    }
+
+    CRunState::Current().SetBusy(1);
+    if (m_pGridCtrl) {
+        m_pGridCtrl->RemoveAll();
+        m_pGridCtrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    if (m_pTreeCtrl) {
+        m_pTreeCtrl->DeleteAllItems();
+        m_pTreeCtrl->InsertItem(path.c_str(), 0, 0, TVI_ROOT, TVI_LAST);
+    }
+    m_strFilePath = path;
+    m_strCaptionText = path;
+    SendMessage(UWM_CAPTION_TEXT, 0, 0);
+    LogLineNow(L"Please wait while " + path + L" file is scanning....");
+    m_statusBar.m_progress.ShowWindow(SW_SHOW);
+    m_statusBar.m_progress.SetPos(0);
+    m_statusBar.m_progress.SetRange32(0, kProgressScale);
+    SetTimer(IDT_PROGRESS, kProgressTimerPeriodMs);
+    m_hScanThread = fw::BeginThread(&CMainFrame::ScanWorkerProc, this);
+}
+
+void CMainFrame::OnStop()
+{
+    if (CRunState::Current().IsBusy() != 1)
+        return;
+    if (fw::Prompts::MessageBox(m_hWnd, kStopQuestion, kCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        CRunState::Current().SetBusy(0);
+}
+
+void CMainFrame::OnUpdateStop(fw::CmdUI* ui)
+{
+    ui->Enable(CRunState::Current().IsBusy() != 0);
+}
+
+void CMainFrame::OnTimer(UINT_PTR id)
+{
+    if (id == IDT_PROGRESS) {
+        kit::ProgressCtrl& bar = m_statusBar.m_progress;
+        const int position = bar.GetPos();
+        switch (ProgressTickFor(position)) {
+        case ProgressTick::Restart:
+            bar.SetRange(0, kProgressScale);
+            bar.SetPos(0);
+            break;
+        case ProgressTick::Step:
+            bar.SetPos(position + 1);
+            break;
+        case ProgressTick::None:
+            break;
+        }
+    }
+    kit::FrameWnd::OnTimer(id);
+}
+
+UINT CMainFrame::ScanWorkerProc(void* param)
+{
+    return RunScan(*static_cast<CMainFrame*>(param));
+}
+
+std::u16string CMainFrame::ChosenPath()
+{
+    return fw::FromWide(m_strFilePath);
+}
+
+void CMainFrame::ReplaceReader(CNK2Reader* reader)
+{
+    // Only the worker touches the reader while it runs.
+    delete m_pReader;
+    m_pReader = reader;
+}
+
+void CMainFrame::LogLine(const std::u16string& line)
+{
+    const std::wstring text = Wide(line);
+    RunOnUiThread([&] { LogLineNow(text); });
+}
+
+void CMainFrame::ShowCaption(const std::u16string& text)
+{
+    const std::wstring caption = Wide(text);
+    RunOnUiThread([&] {
+        m_strCaptionText = caption;
+        SendMessage(UWM_CAPTION_TEXT, 0, 0);
+    });
+}
+
+void CMainFrame::StopProgressTimer()
+{
+    RunOnUiThread([&] { KillTimer(IDT_PROGRESS); });
+}
+
+void CMainFrame::AddGridRow(const ColumnTexts& texts)
+{
+    RunOnUiThread([&] {
+        if (!m_pGridCtrl)
+            return;
+        kit::GridRow* row = m_pGridCtrl->CreateRow(m_pGridCtrl->GetColumnCount());
+        for (int k = 0; k < kColumnCount && k < row->GetItemCount(); ++k)
+            if (texts[k])
+                row->GetItem(k)->SetValue(*texts[k], TRUE);
+        m_pGridCtrl->AddRow(row, TRUE);
+        // The grid spaces its own repaints while rows stream in.
+        m_pGridCtrl->Invalidate(TRUE);
+    });
+}
+
+int CMainFrame::GridRowCount()
+{
+    int count = 0;
+    RunOnUiThread([&] { count = m_pGridCtrl ? m_pGridCtrl->GetRowCount() : 0; });
+    return count;
+}
+
+void CMainFrame::ShowNotice(const std::u16string& text)
+{
+    fw::Prompts::MessageBox(m_hWnd, Wide(text), kCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainFrame::HideProgress()
+{
+    RunOnUiThread([&] {
+        m_statusBar.m_progress.ShowWindow(SW_HIDE);
+        if (m_pGridCtrl)
+            m_pGridCtrl->UpdateWindow();
+    });
+}

@@ -1,0 +1,124 @@
+#include "MainFrameFixture.h"
+
+#include <commctrl.h>
+
+
+#include "app/InstanceMutex.h"
+#include "fw/DocTemplate.h"
+#include "panes/BrisoltListCtrl.h"
+#include "panes/BrisoltTreeCtrl.h"
+#include "res/resource.h"
+#include "results/QuillarnDoc.h"
+#include "results/QuillarnView.h"
+
+// The program's static objects; the mutex name is the tests' own, so that a
+// running program is not disturbed.
+CInstanceMutex g_instanceMutex(L"NestorelTestsInstanceMutex");
+
+void MainFrameTest::DeleteTestKey()
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\") + kTestRegistryKey).c_str());
+}
+
+void MainFrameTest::SetUp()
+{
+    DeleteTestKey();
+    INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
+    ::InitCommonControlsEx(&icc);
+    m_app.SetRegistryKey(kTestRegistryKey);
+    m_app.AddDocTemplate(new fw::SingleDocTemplate(IDR_MAINFRAME, FW_RUNTIME_CLASS(CQuillarnDoc),
+                                                   FW_RUNTIME_CLASS(CMainFrame), FW_RUNTIME_CLASS(CQuillarnView)));
+    m_app.OnFileNew();
+    m_frame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    for (const auto& box : m_prompts.MessageBoxes())
+        ADD_FAILURE() << "unexpected message: " << std::string(box.text.begin(), box.text.end());
+    ASSERT_NE(m_frame, nullptr);
+    m_frame->ShowWindow(SW_SHOW);
+    PumpPending();
+}
+
+void MainFrameTest::TearDown()
+{
+    if (m_frame) {
+        PumpUntil([&] { return !m_frame->IsScanRunning(); });
+        m_frame->DestroyWindow();
+    }
+    CRunState::Current().SetBusy(0);
+    DeleteTestKey();
+}
+
+bool MainFrameTest::PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    while (!done()) {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        PumpPending();
+    }
+    return true;
+}
+
+void MainFrameTest::PumpPending()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+void MainFrameTest::Command(UINT id)
+{
+    m_frame->SendMessage(WM_COMMAND, id, 0);
+}
+
+void MainFrameTest::ScanFile(const std::wstring& path)
+{
+    m_prompts.AnswerNextFileDialog(path);
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_OPEN);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsScanRunning(); }));
+    PumpPending();
+}
+
+std::vector<std::wstring> MainFrameTest::LogLines() const
+{
+    std::vector<std::wstring> lines;
+    CBrisoltListCtrl* list = m_frame->m_pLogList;
+    for (int i = 0; list && i < list->GetItemCount(); ++i) {
+        wchar_t buffer[4096] = {};
+        LVITEMW item = {};
+        item.iSubItem = 0;
+        item.pszText = buffer;
+        item.cchTextMax = 4096;
+        ::SendMessageW(list->m_hWnd, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+        lines.push_back(buffer);
+    }
+    return lines;
+}
+
+std::vector<std::wstring> MainFrameTest::TreeItems() const
+{
+    std::vector<std::wstring> items;
+    HWND tree = m_frame->m_pTreeCtrl ? m_frame->m_pTreeCtrl->m_hWnd : nullptr;
+    for (HTREEITEM it = tree ? TreeView_GetRoot(tree) : nullptr; it; it = TreeView_GetNextSibling(tree, it)) {
+        wchar_t buffer[4096] = {};
+        TVITEMW item = {};
+        item.mask = TVIF_TEXT;
+        item.hItem = it;
+        item.pszText = buffer;
+        item.cchTextMax = 4096;
+        TreeView_GetItem(tree, &item);
+        items.push_back(buffer);
+    }
+    return items;
+}
+
+std::vector<std::wstring> MainFrameTest::MessageTexts() const
+{
+    std::vector<std::wstring> texts;
+    for (const auto& box : m_prompts.MessageBoxes())
+        texts.push_back(box.text);
+    return texts;
+}

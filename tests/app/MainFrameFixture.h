@@ -1,0 +1,40 @@
+// The real main window in this process: the application object with a test
+// registry key, the document template 128, and the frame it creates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/QuillarnApp.h"
+#include "frame/MainFrame.h"
+#include "fw/ScriptedPrompts.h"
+
+constexpr wchar_t kTestRegistryKey[] = L"NestorelTests";
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Dispatches messages until done() or the time is up; false on time-out.
+    static bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000);
+    static void PumpPending();
+    void Command(UINT id);
+    // Opens path through the Open command, answers the closing notice, and
+    // waits until the worker has returned.
+    void ScanFile(const std::wstring& path);
+
+    std::vector<std::wstring> LogLines() const;
+    std::vector<std::wstring> TreeItems() const;
+    std::vector<std::wstring> MessageTexts() const;
+    static void DeleteTestKey();
+
+    CQuillarnApp m_app;
+    fw::ScriptedPrompts m_prompts;
+    CMainFrame* m_frame = nullptr;
+};

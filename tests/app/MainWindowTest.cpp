@@ -1,0 +1,186 @@
+// The main window as start-up leaves it, its four messages, the looks, help,
+// the about box and the close road.
+
+#include "MainFrameFixture.h"
+
+#include <commctrl.h>
+#include "app/Messages.h"
+#include "kit/DockingMode.h"
+#include "kit/Workspace.h"
+#include "nk2/NK2Reader.h"
+#include "res/resource.h"
+#include "results/BrisoltGridCtrl.h"
+
+namespace {
+
+int RegistryLook()
+{
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    const std::wstring key = std::wstring(L"Software\\") + kTestRegistryKey + L"\\Nestorel\\BCGWorkspace";
+    if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"ApplicationLook", RRF_RT_REG_DWORD, nullptr, &value,
+                       &size) != ERROR_SUCCESS)
+        return -1;
+    return static_cast<int>(value);
+}
+
+TEST_F(MainFrameTest, StartsAsTheUserExpects)
+{
+    EXPECT_EQ(m_frame->GetWindowText(), L"Nestorel");
+    EXPECT_FALSE(m_frame->m_statusBar.m_progress.IsWindowVisible());
+    EXPECT_EQ(m_frame->m_captionBar.GetText(), L"Nestorel");
+    ASSERT_NE(m_frame->m_statusBar.FindByID(IDW_STATUS_PANE), nullptr);
+    EXPECT_EQ(m_frame->m_statusBar.FindByID(IDW_STATUS_PANE)->GetText(), L"Nestorel");
+    EXPECT_EQ(m_frame->m_fileView.GetWindowText(), L"Folder List");
+    EXPECT_TRUE(m_frame->m_fileView.GetCaptionButtons().empty());
+    EXPECT_TRUE(m_frame->m_outputWnd.GetCaptionButtons().empty());
+    EXPECT_FALSE(m_frame->m_outputWnd.HasGripper());
+    EXPECT_EQ(m_frame->m_fileView.GetDockSide(), kit::DockSide::kLeft);
+    EXPECT_EQ(m_frame->m_outputWnd.GetDockSide(), kit::DockSide::kBottom);
+    EXPECT_NE(m_frame->m_pTreeCtrl, nullptr);
+    EXPECT_NE(m_frame->m_pLogList, nullptr);
+    ASSERT_NE(m_frame->m_pGridCtrl, nullptr);
+    EXPECT_EQ(m_frame->m_pGridCtrl->GetColumnCount(), 8);
+    EXPECT_EQ(m_frame->m_pReader, nullptr);
+    EXPECT_EQ(kit::DockingMode::Get(), 0x81u);
+    // The stored look is written at every start.
+    EXPECT_EQ(RegistryLook(), 215);
+    EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+}
+
+TEST_F(MainFrameTest, ProgressMessagesFollowTheirRules)
+{
+    kit::ProgressCtrl& bar = m_frame->m_statusBar.m_progress;
+    m_frame->SendMessage(UWM_PROGRESS_RANGE, 0, 70000);
+    PBRANGE range = {};
+    bar.SendMessage(PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+    EXPECT_EQ(range.iLow, 0);
+    EXPECT_EQ(range.iHigh, 70000 & 0xFFFF);
+    EXPECT_EQ(bar.GetPos(), 0);
+
+    m_frame->SendMessage(UWM_PROGRESS_POS, 12, 0);
+    EXPECT_EQ(bar.GetPos(), 12);
+    m_frame->SendMessage(UWM_PROGRESS_POS, 0, 0);
+    m_frame->SendMessage(UWM_PROGRESS_POS, static_cast<WPARAM>(-5), 0);
+    EXPECT_EQ(bar.GetPos(), 12);
+    m_frame->SendMessage(UWM_PROGRESS_POS, 9000, 0);
+    EXPECT_EQ(bar.GetPos(), 4464);  // clamped to the range
+}
+
+TEST_F(MainFrameTest, CaptionAndLogLinesArriveAsStored)
+{
+    m_frame->m_strCaptionText = L"";
+    EXPECT_EQ(m_frame->SendMessage(UWM_CAPTION_TEXT, 0, 0), 1);
+    EXPECT_EQ(m_frame->m_captionBar.GetText(), L"");
+    const auto before = LogLines().size();
+    m_frame->m_strLogLine = L"same";
+    m_frame->SendMessage(UWM_LOG_LINE, 0, 0);
+    m_frame->SendMessage(UWM_LOG_LINE, 0, 0);
+    const auto lines = LogLines();
+    ASSERT_EQ(lines.size(), before + 2);
+    EXPECT_EQ(lines[before], L"same");
+    EXPECT_EQ(lines[before + 1], L"same");
+}
+
+TEST_F(MainFrameTest, ALookIsStoredMarkedAndLooksTheSame)
+{
+    Command(210);
+    EXPECT_EQ(CRunState::Current().m_nApplicationLook, 210u);
+    EXPECT_EQ(RegistryLook(), 210);
+    fw::CmdUI first(210);
+    first.DoUpdate(m_frame, true);
+    fw::CmdUI other(215);
+    other.DoUpdate(m_frame, true);
+    EXPECT_TRUE(first.m_bRadio);
+    EXPECT_FALSE(other.m_bRadio);
+    // A look chosen later sets standard docking back.
+    EXPECT_EQ(kit::DockingMode::Get(), 0x02u);
+}
+
+TEST_F(MainFrameTest, TheTimerStepsAndWraps)
+{
+    kit::ProgressCtrl& bar = m_frame->m_statusBar.m_progress;
+    bar.SetRange32(0, 1000);
+    bar.SetPos(999);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    EXPECT_EQ(bar.GetPos(), 1000);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    EXPECT_EQ(bar.GetPos(), 0);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    EXPECT_EQ(bar.GetPos(), 1);
+    m_frame->SendMessage(WM_TIMER, 7, 0);  // another timer: default processing only
+    EXPECT_EQ(bar.GetPos(), 1);
+    bar.SetRange32(0, 5000);
+    bar.SetPos(3000);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    EXPECT_EQ(bar.GetPos(), 3000);
+}
+
+TEST_F(MainFrameTest, StopIsEnabledExactlyWhileBusy)
+{
+    fw::CmdUI stop(ID_CMD_STOP);
+    stop.DoUpdate(m_frame, true);
+    EXPECT_FALSE(stop.m_bEnabled);
+    CRunState::Current().SetBusy(1);
+    fw::CmdUI busyStop(ID_CMD_STOP);
+    busyStop.DoUpdate(m_frame, true);
+    EXPECT_TRUE(busyStop.m_bEnabled);
+    for (UINT id : {ID_CMD_OPEN, ID_CMD_HELP, ID_CMD_ABOUT}) {
+        fw::CmdUI ui(id);
+        ui.DoUpdate(m_frame, true);
+        EXPECT_TRUE(ui.m_bEnabled) << id;
+    }
+    CRunState::Current().SetBusy(0);
+}
+
+TEST_F(MainFrameTest, CloseIsRefusedWhileBusyAndAskedOtherwise)
+{
+    CRunState::Current().SetBusy(1);
+    m_prompts.AnswerNextMessageBox(IDOK);
+    m_frame->SendMessage(WM_CLOSE);
+    CRunState::Current().SetBusy(0);
+    m_prompts.AnswerNextMessageBox(IDNO);
+    const auto linesBefore = LogLines().size();
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(LogLines().size(), linesBefore);
+    EXPECT_TRUE(m_frame->IsWindow());
+
+    const auto boxes = m_prompts.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, L"Please stop the running process to close the application.");
+    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(boxes[1].text, L"Do you want to close the application?");
+    EXPECT_EQ(boxes[1].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(boxes[1].caption, L"Nestorel");
+}
+
+TEST_F(MainFrameTest, ConfirmedCloseLogsAndQuitsWithSixteen)
+{
+    m_prompts.AnswerNextMessageBox(IDYES);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(LogLines().back(), L"Application has been closed.");
+    EXPECT_TRUE(m_frame->IsWindow());  // not destroyed before the loop ends
+    MSG msg;
+    bool quit = false;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            quit = true;
+            EXPECT_EQ(msg.wParam, 16u);
+            break;
+        }
+        ::DispatchMessageW(&msg);
+    }
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(MainFrameTest, ContextMenuRequestsOpenNothing)
+{
+    for (HWND target : {m_frame->m_hWnd, m_frame->m_statusBar.m_hWnd, m_frame->m_ribbonBar.m_hWnd,
+                        m_frame->m_fileView.m_hWnd, m_frame->m_outputWnd.m_hWnd}) {
+        ::SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(100, 100));
+    }
+    // A menu would have entered a modal loop; none is left open.
+    EXPECT_EQ(::FindWindowW(L"#32768", nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Figures of a scan in the real main window (not a test: it asserts nothing
+// about time). Prints, for generated realistic files: the time from the Open
+// dialog's OK to the closing notice, the longest time the user-interface
+// thread took to answer a probe, the peak memory, and how soon a Stop
+// takes effect.
+#include <windows.h>
+#include <psapi.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "MainFrameFixture.h"
+#include "app/Messages.h"
+#include "fw/Prompts.h"
+#include "nk2/NK2Reader.h"
+#include "res/resource.h"
+#include "results/BrisoltGridCtrl.h"
+#include "support/TempFile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Answers everything at once and notes when the closing notice was asked for.
+class TimingPrompts : public fw::PromptAnswerer {
+public:
+    explicit TimingPrompts(std::wstring path) : m_path(std::move(path)) { fw::Prompts::Install(this); }
+    ~TimingPrompts() override { fw::Prompts::Install(nullptr); }
+    int AnswerMessageBox(const fw::MessageBoxRequest& request) override
+    {
+        if (request.text == L"Scanning completed for selected file.")
+            notice = Clock::now();
+        return (request.type & MB_YESNO) ? IDYES : IDOK;
+    }
+    fw::FileDialogAnswer AnswerFileDialog(const fw::FileDialogRequest&) override
+    {
+        dialogOk = Clock::now();
+        return {true, m_path};
+    }
+    Clock::time_point dialogOk, notice;
+
+private:
+    std::wstring m_path;
+};
+
+// Measures how long the user-interface thread takes to answer.
+class UiProbe {
+public:
+    explicit UiProbe(HWND window) : m_window(window), m_thread([this] { Run(); }) {}
+    ~UiProbe()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    double LongestMs() const { return m_longest; }
+
+private:
+    void Run()
+    {
+        while (!m_stop) {
+            const auto start = Clock::now();
+            DWORD_PTR result = 0;
+            ::SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+            const double ms = Ms(Clock::now() - start);
+            if (ms > m_longest)
+                m_longest = ms;
+            ::Sleep(10);
+        }
+    }
+    HWND m_window;
+    std::atomic<bool> m_stop{false};
+    double m_longest = 0;
+    std::thread m_thread;
+};
+
+SIZE_T PeakWorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
+    return counters.PeakWorkingSetSize;
+}
+
+class ScanTiming : public MainFrameTest {
+protected:
+    void Measure(std::size_t entries)
+    {
+        const Bytes bytes = RealisticFile(entries);
+        TempFile file(bytes);
+        const std::wstring path(file.Path().begin(), file.Path().end());
+        const SIZE_T before = PeakWorkingSet();
+        TimingPrompts prompts(path);
+        double longest = 0;
+        {
+            UiProbe probe(m_frame->m_hWnd);
+            Command(ID_CMD_OPEN);
+            PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000);
+            longest = probe.LongestMs();
+        }
+        std::printf("scan of %zu entries (%zu bytes): OK to notice %.0f ms, rows %d, longest UI answer %.0f ms, "
+                    "peak working set grew by %.1f MB (%.2fx the file)\n",
+                    entries, bytes.size(), Ms(prompts.notice - prompts.dialogOk), m_frame->m_pGridCtrl->GetRowCount(),
+                    longest, (PeakWorkingSet() - before) / 1048576.0,
+                    static_cast<double>(PeakWorkingSet() - before) / static_cast<double>(bytes.size()));
+    }
+};
+
+TEST_F(ScanTiming, Figures)
+{
+    Measure(2000);
+    Measure(2000);
+    Measure(100000);
+}
+
+TEST_F(ScanTiming, StopTakesEffect)
+{
+    const Bytes bytes = RealisticFile(20000);
+    TempFile file(bytes);
+    const std::wstring path(file.Path().begin(), file.Path().end());
+    TimingPrompts prompts(path);
+    Command(ID_CMD_OPEN);
+    PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 1000; });
+    const auto stop = Clock::now();
+    Command(ID_CMD_STOP);
+    const int rowsAtStop = m_frame->m_pGridCtrl->GetRowCount();
+    PumpUntil([&] { return !m_frame->IsScanRunning(); });
+    std::printf("stop: %d rows when stopped, %d after; the worker ended %.0f ms after the confirmed Stop\n", rowsAtStop,
+                m_frame->m_pGridCtrl->GetRowCount(), Ms(Clock::now() - stop));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, CrossThreadHopCost)
+{
+    std::atomic<bool> done{false};
+    double perHopUs = 0;
+    std::thread worker([&] {
+        const auto start = Clock::now();
+        std::function<void()> nothing = [] {};
+        for (int i = 0; i < 2000; ++i)
+            ::SendMessageW(m_frame->m_hWnd, UWM_RUN_ON_UI_THREAD, 0, reinterpret_cast<LPARAM>(&nothing));
+        perHopUs = Ms(Clock::now() - start) * 1000.0 / 2000;
+        done = true;
+    });
+    PumpUntil([&] { return done.load(); });
+    worker.join();
+    std::printf("one cross-thread hop to the main window: %.0f us\n", perHopUs);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, GridRowCostOnTheUiThread)
+{
+    kit::GridCtrl* grid = m_frame->m_pGridCtrl;
+    const auto start = Clock::now();
+    for (int i = 0; i < 2000; ++i) {
+        kit::GridRow* row = grid->CreateRow(grid->GetColumnCount());
+        for (int k = 0; k < 8; ++k)
+            row->GetItem(k)->SetValue(u"person00001@example.com", TRUE);
+        grid->AddRow(row, TRUE);
+    }
+    std::printf("one grid row on the user-interface thread: %.0f us\n", Ms(Clock::now() - start) * 1000.0 / 2000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, ProgressPositionCost)
+{
+    m_frame->m_statusBar.m_progress.ShowWindow(SW_SHOW);
+    m_frame->SendMessage(UWM_PROGRESS_RANGE, 0, 2000);
+    auto start = Clock::now();
+    for (int i = 1; i <= 2000; ++i)
+        m_frame->SendMessage(UWM_PROGRESS_POS, i, 0);
+    std::printf("one position message on the user-interface thread: %.0f us\n", Ms(Clock::now() - start) * 1000.0 / 2000);
+    start = Clock::now();
+    for (int i = 1; i <= 2000; ++i)
+        m_frame->m_captionBar.SendMessage(WM_NULL, 0, 0);
+    std::printf("one same-thread send: %.1f us\n", Ms(Clock::now() - start) * 1000.0 / 2000);
+}
+
+}  // namespace

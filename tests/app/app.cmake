@@ -1,0 +1,18 @@
+# The real main window, in process under Wine.
+if(WIN32)
+  add_executable(app_gui_tests
+    app/MainFrameFixture.cpp
+    app/MainWindowTest.cpp
+    app/ScanCommandTest.cpp
+  )
+  target_link_libraries(app_gui_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support GTest::gtest)
+  target_sources(app_gui_tests PRIVATE app/GuiTestMain.cpp)
+  gtest_discover_tests(app_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+endif()
+
+# Figures of a scan in the real window; run by scripts/bench, not by ctest.
+if(WIN32)
+  add_executable(app_scan_timing app/MainFrameFixture.cpp app/ScanTiming.cpp app/GuiTestMain.cpp)
+  target_link_libraries(app_scan_timing PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
+                        GTest::gtest psapi)
+endif()
