@@ -1,5 +1,6 @@
 #include "dialogs/BrisoltAboutDlg.h"
 
+#include "fw/Module.h"
 #include "res/resource.h"
 
 FW_BEGIN_MESSAGE_MAP(CBrisoltAboutDlg, fw::Dialog)
@@ -8,6 +9,23 @@ FW_BEGIN_MESSAGE_MAP(CBrisoltAboutDlg, fw::Dialog)
 FW_END_MESSAGE_MAP()
 
 CBrisoltAboutDlg::CBrisoltAboutDlg(fw::Wnd* parent) : fw::Dialog(IDD_ABOUTBOX, parent) {}
+
+BOOL CBrisoltAboutDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    // The picture loads its bitmap anew with every box and never frees it:
+    // hand it one bitmap kept for the process and free the one it made.
+    static const HBITMAP picture = static_cast<HBITMAP>(
+        ::LoadImageW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, 0));
+    HWND control = ::FindWindowExW(m_hWnd, nullptr, L"Static", nullptr);
+    if (control && picture) {
+        auto loaded = reinterpret_cast<HGDIOBJ>(
+            ::SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
+        if (loaded && loaded != picture)
+            ::DeleteObject(loaded);
+    }
+    return TRUE;
+}
 
 void CBrisoltAboutDlg::OnBnClickedOk()
 {

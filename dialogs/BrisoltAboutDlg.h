@@ -9,6 +9,7 @@ class CBrisoltAboutDlg : public fw::Dialog {
 public:
     explicit CBrisoltAboutDlg(fw::Wnd* parent = nullptr);
 
+    BOOL OnInitDialog() override;
     void OnBnClickedOk();
     LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
     void OnCancel() override {}

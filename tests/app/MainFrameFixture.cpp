@@ -122,3 +122,15 @@ std::vector<std::wstring> MainFrameTest::MessageTexts() const
         texts.push_back(box.text);
     return texts;
 }
+
+HWND MainFrameTest::FindOwnWindow(const wchar_t* className)
+{
+    for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, className, nullptr); hwnd;
+         hwnd = ::FindWindowExW(nullptr, hwnd, className, nullptr)) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == ::GetCurrentProcessId())
+            return hwnd;
+    }
+    return nullptr;
+}

@@ -33,6 +33,9 @@ protected:
     std::vector<std::wstring> TreeItems() const;
     std::vector<std::wstring> MessageTexts() const;
     static void DeleteTestKey();
+    // A top-level window of this process of the class, or null: other
+    // processes' windows share the screen while tests run side by side.
+    static HWND FindOwnWindow(const wchar_t* className);
 
     CQuillarnApp m_app;
     fw::ScriptedPrompts m_prompts;

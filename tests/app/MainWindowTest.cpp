@@ -4,7 +4,12 @@
 #include "MainFrameFixture.h"
 
 #include <commctrl.h>
+
+#include <atomic>
+#include <thread>
 #include "app/Messages.h"
+#include "support/GuiResources.h"
+#include "fw/StdIds.h"
 #include "kit/DockingMode.h"
 #include "kit/Workspace.h"
 #include "nk2/NK2Reader.h"
@@ -180,7 +185,89 @@ TEST_F(MainFrameTest, ContextMenuRequestsOpenNothing)
         ::SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(100, 100));
     }
     // A menu would have entered a modal loop; none is left open.
-    EXPECT_EQ(::FindWindowW(L"#32768", nullptr), nullptr);
+    EXPECT_EQ(FindOwnWindow(L"#32768"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+bool Enabled(CMainFrame* frame, UINT id)
+{
+    fw::CmdUI ui(id);
+    ui.DoUpdate(frame, true);
+    return ui.m_bEnabled;
+}
+
+TEST_F(MainFrameTest, TheClassicMenuCommands)
+{
+    // Edit items, Recent File and the pane keys have nothing behind them.
+    for (UINT id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_MRU_FILE1})
+        EXPECT_FALSE(Enabled(m_frame, id)) << id;
+    for (UINT id : {UINT(ID_FILE_NEW), UINT(ID_FILE_OPEN), UINT(ID_FILE_SAVE), UINT(ID_FILE_SAVE_AS), UINT(ID_APP_EXIT), UINT(ID_VIEW_STATUS_BAR),
+                    UINT(ID_VIEW_CAPTIONBAR), 210u, 218u})
+        EXPECT_TRUE(Enabled(m_frame, id)) << id;
+
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(m_frame->m_statusBar.IsWindowVisible());
+    fw::CmdUI check(ID_VIEW_STATUS_BAR);
+    check.DoUpdate(m_frame, true);
+    EXPECT_EQ(check.m_nCheck, 0);
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(m_frame->m_statusBar.IsWindowVisible());
+
+    m_frame->m_captionBar.ShowWindow(SW_HIDE);
+    Command(ID_VIEW_CAPTIONBAR);
+    EXPECT_TRUE(m_frame->m_captionBar.IsWindowVisible());
+
+    // Exit takes the close road: the question, answered No here.
+    m_prompts.AnswerNextMessageBox(IDNO);
+    Command(ID_APP_EXIT);
+    PumpPending();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Do you want to close the application?"});
+    EXPECT_TRUE(m_frame->IsWindow());
+}
+
+TEST_F(MainFrameTest, TheAboutBoxIgnoresEscapeAndClosesOnOk)
+{
+    std::atomic<bool> sawDialog{false};
+    std::atomic<bool> stayedOnEscape{false};
+    std::thread clicker([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && !dialog; ++i) {
+            ::Sleep(10);
+            dialog = FindOwnWindow(L"#32770");
+        }
+        if (!dialog)
+            return;
+        sawDialog = (::GetWindowLongW(dialog, GWL_STYLE) & WS_CAPTION) != WS_CAPTION;
+        ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // what Escape becomes
+        ::Sleep(100);
+        stayedOnEscape = ::IsWindow(dialog) != FALSE;
+        ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+    Command(ID_CMD_ABOUT);  // returns when the box is closed
+    clicker.join();
+    EXPECT_TRUE(sawDialog);
+    EXPECT_TRUE(stayedOnEscape);
+    EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, LookChangesLeakNothing)
+{
+    Command(211);  // the first change makes what later ones reuse
+    PumpPending();
+    const DWORD gdi = CountGdiObjects();
+    const DWORD user = CountUserObjects();
+    for (int i = 0; i < 100; ++i)
+        Command(210 + i % 9);
+    PumpPending();
+    EXPECT_EQ(CountGdiObjects(), gdi);
+    EXPECT_EQ(CountUserObjects(), user);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "MainFrameFixture.h"
 #include "app/Messages.h"
+#include "support/GuiResources.h"
 #include "fw/Prompts.h"
 #include "nk2/NK2Reader.h"
 #include "res/resource.h"
@@ -186,6 +187,39 @@ TEST_F(MainFrameTest, ProgressPositionCost)
     for (int i = 1; i <= 2000; ++i)
         m_frame->m_captionBar.SendMessage(WM_NULL, 0, 0);
     std::printf("one same-thread send: %.1f us\n", Ms(Clock::now() - start) * 1000.0 / 2000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AboutBoxesLeakNothing)
+{
+    auto aboutOnce = [&] {
+        std::thread clicker([] {
+            HWND dialog = nullptr;
+            for (int i = 0; i < 500 && !dialog; ++i) {
+                ::Sleep(5);
+                dialog = FindOwnWindow(L"#32770");
+            }
+            if (dialog)
+                ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        });
+        Command(ID_CMD_ABOUT);
+        clicker.join();
+    };
+    aboutOnce();
+    const DWORD gdi = CountGdiObjects();
+    const DWORD user = CountUserObjects();
+    const auto start = Clock::now();
+    for (int i = 0; i < 100; ++i)
+        aboutOnce();
+    std::printf("100 about boxes in %.0f ms: GDI objects %lu -> %lu, windows %lu -> %lu\n", Ms(Clock::now() - start),
+                gdi, CountGdiObjects(), user, CountUserObjects());
+    const DWORD gdiLooks = CountGdiObjects();
+    for (int i = 0; i < 100; ++i)
+        Command(210 + i % 9);
+    std::printf("100 look changes: GDI objects %lu -> %lu\n", gdiLooks, CountGdiObjects());
 }
 
 }  // namespace

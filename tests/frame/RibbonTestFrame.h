@@ -4,6 +4,8 @@
 // every command that reaches it.
 #pragma once
 
+#include "support/GuiResources.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -53,4 +55,4 @@ void PumpMessages();
 void PumpFor(DWORD ms);
 // The process's live GDI objects (under Wine, where GetGuiResources answers
 // 0, read from Wine's GDI handle table).
-DWORD CountGdiObjects();
+

@@ -10,14 +10,14 @@ if(WIN32)
 
   # A frame like the main window, holding the program's ribbon.
   add_library(ribbon_test_frame STATIC ${CMAKE_CURRENT_LIST_DIR}/RibbonTestFrame.cpp)
-  target_link_libraries(ribbon_test_frame PUBLIC nestorel_frame_ribbon nestorel_kit_docking nestorel_core ntdll)
+  target_link_libraries(ribbon_test_frame PUBLIC nestorel_frame_ribbon nestorel_kit_docking nestorel_test_support)
 
   add_executable(ribbon_gui_tests
     ${CMAKE_CURRENT_LIST_DIR}/RibbonBarTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RibbonImagesTest.cpp
   )
   target_link_libraries(ribbon_gui_tests PRIVATE ribbon_test_frame nestorel_res GTest::gtest_main)
-  gtest_discover_tests(ribbon_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(ribbon_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RUN_SERIAL TRUE)
 
   # Real mouse and keyboard input goes to whatever is in front: run alone.
   add_executable(ribbon_input_tests ${CMAKE_CURRENT_LIST_DIR}/RibbonInputTest.cpp)
