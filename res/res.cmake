@@ -29,7 +29,7 @@ if(WIN32)
 
   # Link this target directly into an executable: its one object holds every resource.
   add_library(nestorel_res OBJECT ${CMAKE_SOURCE_DIR}/res/Nestorel.rc)
-  target_include_directories(nestorel_res PRIVATE ${CMAKE_SOURCE_DIR}/res ${_res_images_dir})
+  target_include_directories(nestorel_res PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR} ${_res_images_dir})
   target_include_directories(nestorel_res INTERFACE ${CMAKE_SOURCE_DIR})
   set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Nestorel.rc PROPERTIES
     OBJECT_DEPENDS "${_res_images};${CMAKE_SOURCE_DIR}/res/resource.h")

@@ -52,22 +52,7 @@
 #define ID_VIEW_APPLOOK_LAST ID_VIEW_APPLOOK_OFF_2007_AQUA
 
 // The framework's standard commands that menu and accelerators 128 carry.
-#ifndef ID_FILE_NEW
-#define ID_FILE_NEW 0xE100
-#define ID_FILE_OPEN 0xE101
-#define ID_FILE_SAVE 0xE103
-#define ID_FILE_SAVE_AS 0xE104
-#define ID_FILE_MRU_FILE1 0xE110
-#define ID_EDIT_COPY 0xE122
-#define ID_EDIT_CUT 0xE123
-#define ID_EDIT_PASTE 0xE125
-#define ID_EDIT_UNDO 0xE12B
-#define ID_APP_ABOUT 0xE140
-#define ID_APP_EXIT 0xE141
-#define ID_NEXT_PANE 0xE150
-#define ID_PREV_PANE 0xE151
-#define ID_VIEW_STATUS_BAR 0xE801
-#endif
+#include "fw/StdIds.h"
 
 // Window and control ids of the main window.
 #define IDW_RIBBON_BAR 0xE806

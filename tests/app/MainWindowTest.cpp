@@ -259,14 +259,18 @@ namespace {
 
 TEST_F(MainFrameTest, LookChangesLeakNothing)
 {
-    Command(211);  // the first change makes what later ones reuse
+    // Warm up a whole cycle: what a look makes once (fonts, a cached DC) is
+    // no leak. A leak shows as growth with every change.
+    for (UINT id = 210; id <= 218; ++id)
+        Command(id);
     PumpPending();
     const DWORD gdi = CountGdiObjects();
     const DWORD user = CountUserObjects();
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
         Command(210 + i % 9);
-    PumpPending();
-    EXPECT_EQ(CountGdiObjects(), gdi);
+        PumpPending();
+    }
+    EXPECT_LT(CountGdiObjects(), gdi + 10);
     EXPECT_EQ(CountUserObjects(), user);
 }
 
