@@ -3,26 +3,11 @@
 // asks and moves its windows; splitter dragging is clamped here too.
 #pragma once
 
+#include "kit/LayoutRect.h"
+
 #include <vector>
 
 namespace kit {
-
-struct LayoutRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    bool operator==(const LayoutRect& o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-    bool operator!=(const LayoutRect& o) const { return !(*this == o); }
-};
 
 enum class DockSide { kLeft, kTop, kRight, kBottom };
 

@@ -3,22 +3,13 @@
 // what lies under a point. Plain arithmetic, so the window only asks.
 #pragma once
 
+#include "kit/LayoutRect.h"
+
 #include <vector>
 
 namespace kit {
 
-struct GridRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    bool operator==(const GridRect& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-};
+using GridRect = LayoutRect;
 
 enum class GridArea {
     kNothing,        // outside every part, or the header past the last column

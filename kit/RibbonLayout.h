@@ -5,27 +5,15 @@
 // window only measures, asks and paints.
 #pragma once
 
+#include "kit/LayoutRect.h"
+
 #include <vector>
 
 namespace kit {
 
 class RibbonLayout {
 public:
-    struct Rect {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-
-        int Width() const { return right - left; }
-        int Height() const { return bottom - top; }
-        bool IsEmpty() const { return right <= left || bottom <= top; }
-        bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-        bool operator==(const Rect& o) const
-        {
-            return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-        }
-    };
+    using Rect = LayoutRect;
 
     // Pixel sizes at 96 dpi; the window may scale them.
     struct Metrics {
