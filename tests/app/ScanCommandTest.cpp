@@ -169,3 +169,33 @@ TEST_F(MainFrameTest, TheCacheFileIsNeverChanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, DamagedFilesEndWithTheClosingTexts)
+{
+    Bytes good = RealisticFile(30);
+    Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2 + 7));
+    Bytes zeroed = good;
+    std::fill(zeroed.begin() + 4096, zeroed.begin() + 8192, 0);
+    Bytes garbage(20000);
+    std::uint32_t x = 12345;
+    for (auto& b : garbage) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(x >> 16);
+    }
+    Bytes absurd = Nk2Builder().Build();
+    AppendU32(absurd, 0xFFFFFFFF);
+    absurd.resize(absurd.size() + 64, 0xFF);
+    for (const Bytes* file : {&truncated, &zeroed, &garbage, &absurd}) {
+        TempFile tmp(*file);
+        ScanFile(W(tmp.Path()));
+        const auto lines = LogLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), L"Scanning completed for selected file.");
+        EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+        EXPECT_FALSE(m_frame->IsScanRunning());
+    }
+}
+
+}  // namespace
