@@ -259,11 +259,13 @@ namespace {
 
 TEST_F(MainFrameTest, LookChangesLeakNothing)
 {
-    // Warm up a whole cycle: what a look makes once (fonts, a cached DC) is
-    // no leak. A leak shows as growth with every change.
-    for (UINT id = 210; id <= 218; ++id)
-        Command(id);
-    PumpPending();
+    // Warm up with a whole round: what the first paints make once (fonts,
+    // cached DCs; more of them on a fresh Wine prefix) is no leak. A leak
+    // shows as growth in every round.
+    for (int i = 0; i < 100; ++i) {
+        Command(210 + i % 9);
+        PumpPending();
+    }
     const DWORD gdi = CountGdiObjects();
     const DWORD user = CountUserObjects();
     for (int i = 0; i < 100; ++i) {
