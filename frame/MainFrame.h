@@ -61,6 +61,10 @@ public:
     void OnUpdateOpen(fw::CmdUI*) {}
     void OnStop();
     void OnUpdateStop(fw::CmdUI* ui);
+    void OnSave();
+    void OnUpdateSave(fw::CmdUI*) {}
+    void OnLog();
+    void OnUpdateLog(fw::CmdUI*) {}
     void OnHelpFile();
     void OnUpdateHelpFile(fw::CmdUI*) {}
     void OnAbout();
@@ -97,6 +101,8 @@ private:
     // grid changes and text hand-offs never interleave with that thread.
     void RunOnUiThread(const std::function<void()>& work);
     void LogLineNow(const std::wstring& line);
+    // Log and Save refuse while busy and before a file was opened.
+    bool RefuseFileCommand();
 
     // What the scan worker asks of the main window.
     std::u16string ChosenPath() override;

@@ -8,8 +8,10 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/frame/MainFrameScan.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameLook.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameExit.cpp
+    ${CMAKE_SOURCE_DIR}/frame/MainFrameExport.cpp
     ${CMAKE_SOURCE_DIR}/frame/RibbonStatusBarCls.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/BrisoltAboutDlg.cpp
+    ${CMAKE_SOURCE_DIR}/dialogs/SaveFileDlg.cpp
     ${CMAKE_SOURCE_DIR}/kit/Workspace.cpp
   )
   target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results)

@@ -10,9 +10,10 @@ StreamFile::~StreamFile()
 bool StreamFile::Open(const std::wstring& path, Mode mode)
 {
     Close();
-    const bool write = mode == kCreateWrite;
+    const bool write = mode != kRead;
+    const DWORD disposition = mode == kCreateNew ? CREATE_NEW : (write ? CREATE_ALWAYS : OPEN_EXISTING);
     m_handle = ::CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, write ? 0 : FILE_SHARE_READ,
-                             nullptr, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                             nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_handle == INVALID_HANDLE_VALUE) {
         m_lastError = ::GetLastError();
         return false;

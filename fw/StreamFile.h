@@ -14,6 +14,7 @@ public:
     enum Mode {
         kRead,         // an existing file, shared for reading
         kCreateWrite,  // created, or emptied when it exists
+        kCreateNew,    // created; fails when the file exists, so nothing is overwritten
     };
 
     StreamFile() = default;

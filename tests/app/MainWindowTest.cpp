@@ -130,7 +130,7 @@ TEST_F(MainFrameTest, StopIsEnabledExactlyWhileBusy)
     fw::CmdUI busyStop(ID_CMD_STOP);
     busyStop.DoUpdate(m_frame, true);
     EXPECT_TRUE(busyStop.m_bEnabled);
-    for (UINT id : {ID_CMD_OPEN, ID_CMD_HELP, ID_CMD_ABOUT}) {
+    for (UINT id : {ID_CMD_OPEN, ID_CMD_SAVE, ID_CMD_LOG, ID_CMD_HELP, ID_CMD_ABOUT}) {
         fw::CmdUI ui(id);
         ui.DoUpdate(m_frame, true);
         EXPECT_TRUE(ui.m_bEnabled) << id;
