@@ -55,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 __builtin_trap();  // a name that leaves the folder
         }
     }
-    return total == 0 ? 0 : 0;
+    (void)total;
+    return 0;
 }
