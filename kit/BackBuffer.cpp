@@ -9,41 +9,29 @@ BackBuffer::~BackBuffer()
 
 void BackBuffer::Release()
 {
-    if (m_dc) {
-        SelectObject(m_dc, m_oldBitmap);
-        DeleteDC(m_dc);
-    }
-    if (m_bitmap) DeleteObject(m_bitmap);
-    m_dc = nullptr;
-    m_bitmap = nullptr;
-    m_oldBitmap = nullptr;
+    m_memory.Release();
     m_width = m_height = 0;
 }
 
 HDC BackBuffer::Begin(HDC target, int width, int height)
 {
     if (width <= 0 || height <= 0) return nullptr;
-    if (m_dc && width <= m_width && height <= m_height) return m_dc;
+    if (m_memory.Dc() && width <= m_width && height <= m_height) return m_memory.Dc();
     // Grow in steps so that dragging a window edge does not make a bitmap
     // at every pixel.
     const int newWidth = width > m_width ? width + 64 : m_width;
     const int newHeight = height > m_height ? height + 16 : m_height;
     Release();
-    m_dc = CreateCompatibleDC(target);
-    m_bitmap = CreateCompatibleBitmap(target, newWidth, newHeight);
-    if (!m_dc || !m_bitmap) {
-        Release();
+    if (!m_memory.Attach(target, CreateCompatibleBitmap(target, newWidth, newHeight)))
         return nullptr;
-    }
-    m_oldBitmap = SelectObject(m_dc, m_bitmap);
     m_width = newWidth;
     m_height = newHeight;
-    return m_dc;
+    return m_memory.Dc();
 }
 
 void BackBuffer::End(HDC target, const RECT& r)
 {
-    if (m_dc) BitBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, m_dc, r.left, r.top, SRCCOPY);
+    if (HDC dc = m_memory.Dc()) BitBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, dc, r.left, r.top, SRCCOPY);
 }
 
 }  // namespace kit

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "kit/MemoryBitmap.h"
+
 namespace kit {
 
 class BackBuffer {
@@ -22,9 +24,7 @@ public:
     void Release();
 
 private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_oldBitmap = nullptr;
+    MemoryBitmap m_memory;
     int m_width = 0;
     int m_height = 0;
 };

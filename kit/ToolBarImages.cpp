@@ -43,14 +43,7 @@ SIZE ToolBarImages::GetImageSize() const
 
 void ToolBarImages::Clear()
 {
-    if (m_dc) {
-        SelectObject(m_dc, m_oldBitmap);
-        DeleteDC(m_dc);
-    }
-    if (m_bitmap) DeleteObject(m_bitmap);
-    m_dc = nullptr;
-    m_bitmap = nullptr;
-    m_oldBitmap = nullptr;
+    m_strip.Release();
     m_pixels = Pixels{};
 }
 
@@ -82,7 +75,7 @@ int ToolBarImages::GetCount() const
 
 bool ToolBarImages::EnsureBitmap()
 {
-    if (m_dc) return true;
+    if (m_strip.Dc()) return true;
     if (!IsValid()) return false;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -92,10 +85,9 @@ bool ToolBarImages::EnsureBitmap()
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!m_bitmap || !bits) {
-        if (m_bitmap) DeleteObject(m_bitmap);
-        m_bitmap = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+        if (bitmap) DeleteObject(bitmap);
         return false;
     }
     auto* out = static_cast<std::uint32_t*>(bits);
@@ -105,14 +97,7 @@ bool ToolBarImages::EnsureBitmap()
         out[count + i] = Greyed(m_pixels.bgra[i]);
     }
     GdiFlush();
-    m_dc = CreateCompatibleDC(nullptr);
-    if (!m_dc) {
-        DeleteObject(m_bitmap);
-        m_bitmap = nullptr;
-        return false;
-    }
-    m_oldBitmap = SelectObject(m_dc, m_bitmap);
-    return true;
+    return m_strip.Attach(nullptr, bitmap);
 }
 
 bool ToolBarImages::Draw(HDC dc, int index, int x, int y, bool disabled, int cx, int cy)
@@ -123,7 +108,7 @@ bool ToolBarImages::Draw(HDC dc, int index, int x, int y, bool disabled, int cx,
     if (cy <= 0) cy = size.cy;
     const int height = size.cy < m_pixels.height ? size.cy : m_pixels.height;
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    return AlphaBlend(dc, x, y, cx, cy, m_dc, index * size.cx, disabled ? m_pixels.height : 0, size.cx, height,
+    return AlphaBlend(dc, x, y, cx, cy, m_strip.Dc(), index * size.cx, disabled ? m_pixels.height : 0, size.cx, height,
                       blend) != FALSE;
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "kit/MemoryBitmap.h"
+
 #include "kit/ImageDecode.h"
 
 namespace kit {
@@ -44,9 +46,7 @@ private:
     Pixels m_pixels;
     SIZE m_imageSize = {0, 0};
     // The strip, above its greyed copy, selected into a memory DC for drawing.
-    HBITMAP m_bitmap = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_oldBitmap = nullptr;
+    MemoryBitmap m_strip;  // the strip and its greyed copy, made at the first draw
 };
 
 }  // namespace kit

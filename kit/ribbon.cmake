@@ -9,6 +9,7 @@ if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/docking.cmake)
   add_library(nestorel_kit_ribbon STATIC
     ${CMAKE_SOURCE_DIR}/kit/BackBuffer.cpp
+    ${CMAKE_SOURCE_DIR}/kit/MemoryBitmap.cpp
     ${CMAKE_SOURCE_DIR}/kit/ImageDecode.cpp
     ${CMAKE_SOURCE_DIR}/kit/ToolBarImages.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonElements.cpp

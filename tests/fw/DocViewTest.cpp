@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WinTempFiles.h"
 #include "FwTestIds.h"
 #include "fw/DocTemplate.h"
 #include "fw/Document.h"
@@ -92,23 +93,6 @@ FW_ON_COMMAND(ID_FILE_OPEN, &fw::WinApp::OnFileOpen)
 FW_ON_COMMAND(ID_TEST_APP_CMD, &TestApp::OnAppCmd)
 FW_ON_COMMAND(ID_TEST_DOC_CMD, &TestApp::OnAppCmd)  // hidden by the document
 FW_END_MESSAGE_MAP()
-
-std::wstring TempPath(const wchar_t* name)
-{
-    wchar_t dir[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, dir);
-    std::wstring path = std::wstring(dir) + name;
-    ::DeleteFileW(path.c_str());
-    return path;
-}
-
-long long FileSize(const std::wstring& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return -1;
-    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
 
 class DocView : public ::testing::Test {
 protected:

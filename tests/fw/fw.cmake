@@ -18,6 +18,6 @@ if(WIN32)
     fw/FwTest.rc
   )
   target_include_directories(fw_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
-  target_link_libraries(fw_gui_tests PRIVATE nestorel_fw_testing GTest::gtest_main)
+  target_link_libraries(fw_gui_tests PRIVATE nestorel_fw_testing nestorel_test_support GTest::gtest_main)
   gtest_discover_tests(fw_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "support/WinTempFiles.h"
 #include "FwTestIds.h"
 #include "fw/DocTemplate.h"
 #include "fw/FrameWnd.h"
@@ -33,23 +34,6 @@ FW_BEGIN_MESSAGE_MAP(App, fw::WinApp)
 FW_ON_COMMAND(ID_FILE_NEW, &fw::WinApp::OnFileNew)
 FW_ON_COMMAND(ID_FILE_OPEN, &fw::WinApp::OnFileOpen)
 FW_END_MESSAGE_MAP()
-
-std::wstring TempPath(const wchar_t* name)
-{
-    wchar_t dir[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, dir);
-    std::wstring path = std::wstring(dir) + name;
-    ::DeleteFileW(path.c_str());
-    return path;
-}
-
-long long FileSize(const std::wstring& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return -1;
-    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
 
 class QuillarnDocTest : public ::testing::Test {
 protected:

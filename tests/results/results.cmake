@@ -6,6 +6,6 @@ if(WIN32)
     fw/FwTest.rc
   )
   target_include_directories(results_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
-  target_link_libraries(results_gui_tests PRIVATE nestorel_results nestorel_fw_testing GTest::gtest_main)
+  target_link_libraries(results_gui_tests PRIVATE nestorel_results nestorel_fw_testing nestorel_test_support GTest::gtest_main)
   gtest_discover_tests(results_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()
