@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -154,10 +155,20 @@ bool File::Seek(std::uint64_t offset)
     return true;
 }
 
+bool File::HasBuffer()
+{
+    if (m_buffer.size() == kBufferSize)
+        return true;
+    try {
+        m_buffer.resize(kBufferSize);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 bool File::Fill()
 {
-    if (m_buffer.size() != kBufferSize)
-        m_buffer.resize(kBufferSize);
     std::uint32_t got = 0;
     if (!ReadRaw(m_position, m_buffer.data(), kBufferSize, got)) {
         m_failed = true;
@@ -181,8 +192,9 @@ std::uint32_t File::Read(void* buffer, std::uint32_t count)
         const bool inBuffer = m_position >= m_bufferStart && m_position < m_bufferStart + m_bufferLength;
         if (!inBuffer) {
             const std::uint32_t left = count - done;
-            if (left >= kBufferSize) {
-                // Large data goes straight to the caller.
+            if (left >= kBufferSize || !HasBuffer()) {
+                // Large data, or any without memory for the buffer, goes
+                // straight to the caller.
                 std::uint32_t got = 0;
                 if (!ReadRaw(m_position, out + done, left, got)) {
                     m_failed = true;

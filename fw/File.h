@@ -32,6 +32,7 @@ public:
 
 private:
     bool ReadRaw(std::uint64_t offset, void* buffer, std::uint32_t count, std::uint32_t& got);
+    bool HasBuffer();  // false when no memory could be had for it
     bool Fill();
 
 #ifdef _WIN32

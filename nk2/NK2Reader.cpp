@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "app/Messages.h"
@@ -55,7 +56,11 @@ CNK2Reader::~CNK2Reader()
 
 std::int32_t CNK2Reader::Open(std::u16string path)
 {
-    return m_file.OpenExclusive(path) ? 1 : 0;
+    try {
+        return m_file.OpenExclusive(path) ? 1 : 0;
+    } catch (const std::bad_alloc&) {
+        return 0;  // the native path conversion found no memory
+    }
 }
 
 std::int32_t CNK2Reader::ReadHeader()
@@ -120,14 +125,25 @@ bool CNK2Reader::ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::ui
     std::uint32_t got = 0;
     if (header.wPropType == kPropTypeBinary) {
         // Binary data is read into scratch space and only its text is kept.
-        if (m_scratch.size() < size)
-            m_scratch.resize(size);
+        try {
+            if (m_scratch.size() < size)
+                m_scratch.resize(size);
+        } catch (const std::bad_alloc&) {
+            return m_file.Seek(position + size);  // no memory for it: pass the data over
+        }
         got = size > 0 ? m_file.Read(m_scratch.data(), size) : 0;
         std::uint32_t textSize = 0;
-        m_propRec.pData = ConvertBinaryData(header.wPropId, m_scratch.data(), got, textSize);
-        m_propRec.dwDataSize = textSize;
+        bool converted = true;
+        try {
+            m_propRec.pData = ConvertBinaryData(header.wPropId, m_scratch.data(), got, textSize);
+        } catch (const std::bad_alloc&) {
+            converted = false;
+        }
         if (m_scratch.size() > kScratchKeep)
             std::vector<std::uint8_t>().swap(m_scratch);  // a rare huge binary is not kept around
+        if (!converted)
+            return got == statedSize;
+        m_propRec.dwDataSize = textSize;
     } else {
         void* data = size > 0 ? std::malloc(size) : nullptr;
         if (size > 0 && !data) {
@@ -144,7 +160,12 @@ bool CNK2Reader::ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::ui
     }
     m_propRec.ullRowNo = rowNo;
     m_propRec.ullPropNo = propNo;
-    m_props.push_back(m_propRec);
+    try {
+        m_props.push_back(m_propRec);
+    } catch (const std::bad_alloc&) {
+        std::free(m_propRec.pData);  // the list cannot take it: the property is passed over
+    }
+    m_propRec.pData = nullptr;
     return got == statedSize;
 }
 
@@ -153,8 +174,13 @@ std::int32_t CNK2Reader::ScanEntries()
     const std::uint64_t length = m_file.GetLength();
     // Outlook's rows keep about one property per 70 bytes: growing the list
     // by copying is the larger cost otherwise.
-    if (!m_file.HasFailed())
-        m_props.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 80, 1u << 24)));
+    if (!m_file.HasFailed()) {
+        try {
+            m_props.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 80, 1u << 24)));
+        } catch (const std::bad_alloc&) {
+            // the list grows as it goes
+        }
+    }
     Notify(UWM_PROGRESS_RANGE, 0, 1000);
     Notify(UWM_PROGRESS_POS, 0, 0);
 
@@ -201,10 +227,21 @@ std::int32_t CNK2Reader::GroupRows()
         for (std::uint64_t k = 0; k < m_ullMaxPropCount; ++k) {
             if (cursor >= m_props.size() || m_props[cursor].ullRowNo != rowNo)
                 break;
-            m_rowMap[m_props[cursor].hdr.wPropId] = m_props[cursor];
+            try {
+                m_rowMap[m_props[cursor].hdr.wPropId] = m_props[cursor];
+            } catch (const std::bad_alloc&) {
+                // no memory for it: the row goes without this property
+            }
             ++cursor;
         }
-        m_rows.push_back(std::move(m_rowMap));
+        try {
+            m_rows.push_back(std::move(m_rowMap));
+        } catch (const std::bad_alloc&) {
+            // A row that cannot be kept ends the grouping, as a stop does:
+            // the rows stay in step with the row numbers.
+            m_rowMap.clear();
+            return 1;
+        }
         m_rowMap.clear();
     }
     return 1;
