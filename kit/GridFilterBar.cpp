@@ -6,80 +6,6 @@
 
 namespace kit {
 
-FW_BEGIN_MESSAGE_MAP(GridFilterEdit, fw::Wnd)
-FW_ON_WM_PAINT()
-FW_ON_WM_SETFOCUS()
-FW_ON_WM_KILLFOCUS()
-FW_ON_WM_KEYDOWN()
-FW_ON_WM_CHAR()
-FW_END_MESSAGE_MAP()
-
-bool GridFilterEdit::ShowsPrompt() const {
-    return ::GetWindowTextLengthW(m_hWnd) == 0 && ::GetFocus() != m_hWnd;
-}
-
-void GridFilterEdit::OnPaint() {
-    if (!ShowsPrompt()) {
-        Default();
-        return;
-    }
-    // Drawn by hand: the edit control's own cue banner needs version 6 of
-    // the common controls, which the program does not ask for.
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
-    RECT r;
-    ::GetClientRect(m_hWnd, &r);
-    VisualManager& vm = VisualManager::Instance();
-    VisualManager::FillSolid(dc, r, vm.GetColour(Colour::kWindowFace));
-    HGDIOBJ oldFont = ::SelectObject(dc, GetFont());
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
-    const DWORD margins = static_cast<DWORD>(SendMessage(EM_GETMARGINS));
-    r.left += LOWORD(margins);
-    ::DrawTextW(dc, m_prompt.c_str(), static_cast<int>(m_prompt.size()), &r,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    ::SelectObject(dc, oldFont);
-    ::EndPaint(m_hWnd, &ps);
-}
-
-void GridFilterEdit::OnSetFocus(HWND previous) {
-    fw::Wnd::OnSetFocus(previous);
-    Invalidate();
-}
-
-void GridFilterEdit::OnKillFocus(HWND next) {
-    fw::Wnd::OnKillFocus(next);
-    Invalidate();
-}
-
-void GridFilterEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    HWND grid = ::GetParent(::GetParent(m_hWnd));
-    switch (key) {
-        case VK_ESCAPE:
-            ::SetWindowTextW(m_hWnd, L"");
-            return;
-        case VK_DOWN:
-            ::SetFocus(grid);
-            return;
-        case VK_TAB: {
-            // On to the next box (Shift: the one before), round the row.
-            const bool back = ::GetKeyState(VK_SHIFT) < 0;
-            HWND strip = ::GetParent(m_hWnd);
-            HWND next = ::GetNextDlgTabItem(strip, m_hWnd, back);
-            if (next) ::SetFocus(next);
-            return;
-        }
-        default:
-            fw::Wnd::OnKeyDown(key, repeat, flags);
-    }
-}
-
-void GridFilterEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
-    // Keys handled on the way down would otherwise beep.
-    if (ch == VK_ESCAPE || ch == VK_TAB || ch == VK_RETURN) return;
-    fw::Wnd::OnChar(ch, repeat, flags);
-}
-
 FW_BEGIN_MESSAGE_MAP(GridFilterBar, fw::Wnd)
 FW_ON_WM_PAINT()
 FW_ON_WM_ERASEBKGND()
@@ -152,7 +78,11 @@ void GridFilterBar::Place(const GridLayout& layout, bool visible) {
         // prompt stand at the same place.
         const int boxHeight = std::max(0, std::min(r.Height() - 6, m_textHeight + 2));
         const int top = (r.Height() - boxHeight) / 2;
-        m_boxes[c]->SetWindowPos(nullptr, left, top, boxWidth, boxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        // Painted afresh where it lands: the system's copy of a moved box
+        // brings along only what was on screen, so a prompt that was
+        // scrolled out of the strip would come back missing.
+        m_boxes[c]->SetWindowPos(nullptr, left, top, boxWidth, boxHeight,
+                                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
     Invalidate();
 }

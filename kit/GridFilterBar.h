@@ -10,27 +10,10 @@
 #include <vector>
 
 #include "fw/Wnd.h"
+#include "kit/GridFilterEdit.h"
 #include "kit/GridLayout.h"
 
 namespace kit {
-
-class GridFilterEdit : public fw::Wnd {
-    FW_DECLARE_MESSAGE_MAP()
-public:
-    explicit GridFilterEdit(const std::wstring& prompt) : m_prompt(prompt) {}
-
-    // The prompt stands in an empty box that has no focus.
-    bool ShowsPrompt() const;
-
-    void OnPaint();
-    void OnSetFocus(HWND previous);
-    void OnKillFocus(HWND next);
-    void OnKeyDown(UINT key, UINT repeat, UINT flags);
-    void OnChar(UINT ch, UINT repeat, UINT flags);
-
-private:
-    const std::wstring& m_prompt;
-};
 
 class GridFilterBar : public fw::Wnd {
     FW_DECLARE_MESSAGE_MAP()

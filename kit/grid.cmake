@@ -14,6 +14,7 @@ target_include_directories(nestorel_kit_grid_model PUBLIC ${CMAKE_SOURCE_DIR})
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
   add_library(nestorel_kit_grid STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/GridFilterEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFilterBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridCtrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridPaint.cpp

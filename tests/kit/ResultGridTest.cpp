@@ -7,7 +7,10 @@
 #include <commctrl.h>
 
 #include "GridTestSupport.h"
+#include "kit/VisualManager.h"
 #include "results/BrisoltGridCtrl.h"
+#include "support/MenuWatch.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -25,6 +28,30 @@ BOOL CALLBACK CountChild(HWND, LPARAM count) {
     return TRUE;
 }
 constexpr int kSmtpAddress = 4;
+
+// The box's pixels on the screen against "<Filter>" drawn in grey text at
+// the box's left margin, centred in its height, on the window face.
+struct PromptCheck {
+    PixelMatch match;
+    int inkShown = 0;  // pixels of the prompt's letters that the screen shows
+};
+
+PromptCheck CheckPrompt(HWND box) {
+    RECT client;
+    ::GetClientRect(box, &client);
+    const COLORREF face = kit::VisualManager::Instance().GetColour(kit::Colour::kWindowFace);
+    const int margin = LOWORD(::SendMessageW(box, EM_GETMARGINS, 0, 0));
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
+    const Pixels expected =
+        DrawnLine(client.right, client.bottom, font, L"<Filter>", face, ::GetSysColor(COLOR_GRAYTEXT), margin);
+    const Pixels screen = ScreenPixels(box);
+    PromptCheck check;
+    check.match = Compare(screen, expected);
+    for (std::size_t i = 0; i < screen.colours.size() && i < expected.colours.size(); ++i) {
+        if (screen.colours[i] != CLR_INVALID && expected.colours[i] != face) ++check.inkShown;
+    }
+    return check;
+}
 
 class ResultGrid : public ::testing::Test {
 protected:
@@ -69,6 +96,12 @@ TEST_F(ResultGrid, StartsWithEightColumnsARowHeaderAndPromptingFilterBoxes) {
         EXPECT_EQ(grid.GetColumnName(c), columns[c].title) << c;
         EXPECT_EQ(grid.GetColumnWidth(c), columns[c].width) << c;
         EXPECT_TRUE(grid.FilterBoxShowsPrompt(c)) << c;
+        const PromptCheck prompt = CheckPrompt(grid.GetFilterBox(c));
+        EXPECT_EQ(prompt.match.different, 0) << c;
+        // The boxes of the first six columns stand wholly in the window.
+        if (c < 6) {
+            EXPECT_GT(prompt.inkShown, 20) << c;
+        }
         // Each box sits under its column, as wide as the column's box allows.
         RECT box;
         ::GetWindowRect(grid.GetFilterBox(c), &box);
@@ -198,12 +231,58 @@ TEST_F(ResultGrid, EitherButtonSelectsExactlyTheWholeRowUnderThePointer) {
     EXPECT_EQ(::GetFocus(), grid.GetSafeHwnd());
 }
 
-TEST_F(ResultGrid, NoMenuOpensOnARightClick) {
+TEST_F(ResultGrid, PromptsStayDrawnInEveryBoxThatASidewaysScrollMoves) {
+    struct Step {
+        const char* what;
+        UINT code;
+    } const steps[] = {
+        {"a line right", SB_LINERIGHT}, {"a page right", SB_PAGERIGHT}, {"to the right end", SB_RIGHT},
+        {"a page left", SB_PAGELEFT},   {"a line left", SB_LINELEFT},   {"to the left end", SB_LEFT},
+    };
+    for (const Step& step : steps) {
+        grid.SendMessage(WM_HSCROLL, step.code, 0);
+        Pump();
+        int boxesShowingPrompt = 0;
+        for (int c = 0; c < 8; ++c) {
+            const PromptCheck prompt = CheckPrompt(grid.GetFilterBox(c));
+            EXPECT_EQ(prompt.match.different, 0) << step.what << ", box " << c;
+            if (prompt.inkShown > 20) ++boxesShowingPrompt;
+        }
+        // The window is 1200 pixels wide: some prompts are always in view.
+        EXPECT_GE(boxesShowingPrompt, 4) << step.what;
+    }
+    EXPECT_EQ(grid.GetLayout().scrollX, 0);
+}
+
+TEST_F(ResultGrid, NoMenuOpensOnARightClickAnywhere) {
     FillThree();
-    RightClick(grid, CellPoint(grid, 1, 1));
-    Pump(50);
+    MenuWatch watch;
+    // As the system delivers a right click: the press, then the release,
+    // whose default handling asks the window for its context menu.
+    auto rightClick = [](HWND wnd, POINT at) {
+        ::SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        ::SendMessageW(wnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+        ::SendMessageW(wnd, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        // The menu key or Shift+F10.
+        ::SendMessageW(wnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd), MAKELPARAM(-1, -1));
+        Pump();
+    };
+    const kit::GridLayout& layout = grid.GetLayout();
+    for (const POINT& at : {CellPoint(grid, 1, 1), HeaderPoint(grid, 2), gridtest::RowHeaderPoint(grid, 0),
+                            POINT{layout.FilterRect(2).left + 1, layout.headerHeight + 1}}) {
+        rightClick(grid, at);
+        // The grid answers the request itself.
+        EXPECT_EQ(watch.TakeReceivers(), std::vector<HWND>(2, grid.GetSafeHwnd())) << at.x << "," << at.y;
+    }
+    for (int c = 0; c < 8; ++c) {
+        const HWND box = grid.GetFilterBox(c);
+        rightClick(box, POINT{5, 5});
+        // So does each filter box, and a click leaves its prompt in place.
+        EXPECT_EQ(watch.TakeReceivers(), std::vector<HWND>(2, box)) << c;
+        EXPECT_TRUE(grid.FilterBoxShowsPrompt(c)) << c;
+    }
+    EXPECT_EQ(watch.Menus(), 0);
     EXPECT_EQ(host.contextMenus, 0);
-    EXPECT_EQ(::FindWindowW(L"#32768", nullptr), nullptr);
 }
 
 TEST_F(ResultGrid, ClicksOffTheRowsSelectNoRow) {

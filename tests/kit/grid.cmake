@@ -17,7 +17,7 @@ if(WIN32)
     ${CMAKE_CURRENT_SOURCE_DIR}/fw/FwTest.rc
   )
   target_include_directories(kit_grid_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(kit_grid_gui_tests PRIVATE nestorel_results GTest::gtest_main)
+  target_link_libraries(kit_grid_gui_tests PRIVATE nestorel_results nestorel_test_support GTest::gtest_main)
   gtest_discover_tests(kit_grid_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
   # Shows the result grid with cache-like rows, for screenshots.
