@@ -19,14 +19,28 @@ TEST(AnsiText, AsciiAndEmpty)
 }
 
 #ifdef _WIN32
+// The same bytes under the code pages of three thread locales: 0x80 is the
+// euro sign in 1252 and 1253 but a Serbian letter in 1251, 0xC4 a Latin, a
+// Greek and a Cyrillic letter.
 TEST(AnsiText, FollowsTheThreadCodePage)
 {
+    struct {
+        LANGID language;
+        const char16_t* expected;
+    } const cases[] = {
+        {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), u"\u00C4\u20AC"},
+        {MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA), u"\u0414\u0402"},
+        {MAKELANGID(LANG_GREEK, SUBLANG_GREEK_GREECE), u"\u0394\u20AC"},
+    };
+    const LCID before = ::GetThreadLocale();
     const char bytes[] = "\xC4\x80";
-    std::u16string text;
-    ASSERT_TRUE(fw::AnsiToUtf16(bytes, 2, text));
-    wchar_t expected[2];
-    ASSERT_EQ(::MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, 2, expected, 2), 2);
-    EXPECT_EQ(text, std::u16string(expected, expected + 2));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(::SetThreadLocale(MAKELCID(c.language, SORT_DEFAULT)));
+        std::u16string text;
+        ASSERT_TRUE(fw::AnsiToUtf16(bytes, 2, text));
+        EXPECT_EQ(text, c.expected) << std::hex << c.language;
+    }
+    ::SetThreadLocale(before);
 }
 #else
 TEST(AnsiText, NativelyWindows1252)
