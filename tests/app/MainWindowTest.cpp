@@ -178,16 +178,6 @@ TEST_F(MainFrameTest, ConfirmedCloseLogsAndQuitsWithSixteen)
     EXPECT_TRUE(quit);
 }
 
-TEST_F(MainFrameTest, ContextMenuRequestsOpenNothing)
-{
-    for (HWND target : {m_frame->m_hWnd, m_frame->m_statusBar.m_hWnd, m_frame->m_ribbonBar.m_hWnd,
-                        m_frame->m_fileView.m_hWnd, m_frame->m_outputWnd.m_hWnd}) {
-        ::SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(100, 100));
-    }
-    // A menu would have entered a modal loop; none is left open.
-    EXPECT_EQ(FindOwnWindow(L"#32768"), nullptr);
-}
-
 }  // namespace
 
 namespace {

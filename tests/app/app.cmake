@@ -3,6 +3,9 @@ if(WIN32)
   add_executable(app_gui_tests
     app/MainFrameFixture.cpp
     app/MainWindowTest.cpp
+    app/MainWindowLayoutTest.cpp
+    app/MainWindowPanesTest.cpp
+    app/NoContextMenuTest.cpp
     app/ScanCommandTest.cpp
     app/ExportCommandTest.cpp
   )
