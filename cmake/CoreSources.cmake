@@ -6,6 +6,8 @@ set(NESTOREL_CORE_SOURCES
   fw/Utf.cpp
   app/RunState.cpp
   nk2/NK2Reader.cpp
+  nk2/NK2Row.cpp
+  nk2/ReaderArena.cpp
   nk2/BinaryText.cpp
   nk2/PropertyText.cpp
   nk2/ColumnProperties.cpp

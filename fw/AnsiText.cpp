@@ -20,11 +20,21 @@ bool AnsiToUtf16(const char* bytes, std::size_t count, std::u16string& text)
     if (wide <= 0)
         return false;
     text.resize(static_cast<std::size_t>(wide));
-    if (::MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, n, reinterpret_cast<wchar_t*>(&text[0]), wide) != wide) {
+    if (AnsiToUtf16(bytes, count, &text[0], text.size()) != text.size()) {
         text.clear();
         return false;
     }
     return true;
+}
+
+std::size_t AnsiToUtf16(const char* bytes, std::size_t count, char16_t* out, std::size_t capacity)
+{
+    if (count == 0 || count > static_cast<std::size_t>(INT_MAX) || capacity == 0)
+        return 0;
+    const int room = capacity > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(capacity);
+    const int wide =
+        ::MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, static_cast<int>(count), reinterpret_cast<wchar_t*>(out), room);
+    return wide > 0 ? static_cast<std::size_t>(wide) : 0;
 }
 
 #else
@@ -48,11 +58,19 @@ bool AnsiToUtf16(const char* bytes, std::size_t count, std::u16string& text)
     if (count == 0)
         return false;
     text.resize(count);
+    AnsiToUtf16(bytes, count, &text[0], count);
+    return true;
+}
+
+std::size_t AnsiToUtf16(const char* bytes, std::size_t count, char16_t* out, std::size_t capacity)
+{
+    if (count == 0 || count > capacity)
+        return 0;
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : static_cast<char16_t>(b);
+        out[i] = (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : static_cast<char16_t>(b);
     }
-    return true;
+    return count;
 }
 
 #endif

@@ -10,4 +10,8 @@ namespace fw {
 // bytes are read as Windows-1252. Returns false (and empty text) on failure.
 bool AnsiToUtf16(const char* bytes, std::size_t count, std::u16string& text);
 
+// The same into out, which has room for capacity units and lies apart from
+// the bytes. Returns the units written: 0 on failure or when out is too small.
+std::size_t AnsiToUtf16(const char* bytes, std::size_t count, char16_t* out, std::size_t capacity);
+
 }  // namespace fw

@@ -180,7 +180,7 @@ bool File::Fill()
     return true;
 }
 
-std::uint32_t File::Read(void* buffer, std::uint32_t count)
+std::uint32_t File::ReadBeyondBuffer(void* buffer, std::uint32_t count)
 {
     if (!IsOpen()) {
         m_failed = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,18 @@ public:
     void Close();
     bool IsOpen() const;
 
-    // Bytes read at the read position (fewer at the end of the file).
-    std::uint32_t Read(void* buffer, std::uint32_t count);
+    // Bytes read at the read position (fewer at the end of the file). Reads
+    // that the buffer holds are served inline; the rest refill it.
+    std::uint32_t Read(void* buffer, std::uint32_t count)
+    {
+        const std::uint64_t offset = m_position - m_bufferStart;
+        if (m_position >= m_bufferStart && offset < m_bufferLength && count - 1u < m_bufferLength - offset) {
+            std::memcpy(buffer, m_buffer.data() + offset, count);
+            m_position += count;
+            return count;
+        }
+        return ReadBeyondBuffer(buffer, count);
+    }
     bool Seek(std::uint64_t offset);
     std::uint64_t GetPosition() const { return m_position; }
     std::uint64_t GetLength();
@@ -32,6 +43,7 @@ public:
 
 private:
     bool ReadRaw(std::uint64_t offset, void* buffer, std::uint32_t count, std::uint32_t& got);
+    std::uint32_t ReadBeyondBuffer(void* buffer, std::uint32_t count);
     bool HasBuffer();  // false when no memory could be had for it
     bool Fill();
 

@@ -1,60 +1,56 @@
 #include "nk2/BinaryText.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "fw/AnsiText.h"
 #include "nk2/NK2Records.h"
 
 namespace {
 
-void* CopyText(const char16_t* text, std::size_t units, std::uint32_t& textSize)
-{
-    textSize = 0;
-    // Text larger than 4 GiB cannot be described by the size field.
-    if (units == 0 || units > 0x7FFFFFFFu)
-        return nullptr;
-    void* buffer = std::malloc(units * sizeof(char16_t));
-    if (!buffer)
-        return nullptr;
-    std::memcpy(buffer, text, units * sizeof(char16_t));
-    textSize = static_cast<std::uint32_t>(units * sizeof(char16_t));
-    return buffer;
-}
+bool IsEntryId(std::uint16_t propId) { return propId == kPropIdEntryId || propId == kPropIdEntryIdAlt; }
 
-void* EntryIdToHex(const unsigned char* data, std::uint32_t dataSize, std::uint32_t& textSize)
-{
-    static const char16_t kDigits[] = u"0123456789ABCDEF";
-    textSize = 0;
-    if (dataSize > 0x3FFFFFFFu)
-        return nullptr;
-    auto* text = static_cast<char16_t*>(std::malloc(static_cast<std::size_t>(dataSize) * 4));
-    if (!text)
-        return nullptr;
-    for (std::uint32_t i = 0; i < dataSize; ++i) {
-        text[2 * i] = kDigits[data[i] >> 4];
-        text[2 * i + 1] = kDigits[data[i] & 0x0F];
-    }
-    textSize = dataSize * 4;
-    return text;
-}
+// Hex takes four bytes per data byte, ANSI text at most two; the ANSI data
+// stands after the text's room because the system's conversion needs the two
+// apart.
+constexpr std::size_t kHexRoom = 4;
+constexpr std::size_t kAnsiRoom = 3;
 
 }  // namespace
 
-void* ConvertBinaryData(std::uint16_t propId, const void* data, std::uint32_t dataSize, std::uint32_t& textSize)
+std::size_t BinaryTextRoom(std::uint16_t propId, std::uint32_t dataSize)
 {
-    textSize = 0;
-    if (dataSize == 0 || !data)
-        return nullptr;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    if (propId == kPropIdEntryId || propId == kPropIdEntryIdAlt)
-        return EntryIdToHex(bytes, dataSize, textSize);
+    if (dataSize == 0)
+        return 0;
+    if (IsEntryId(propId))
+        return dataSize > 0x3FFFFFFFu ? 0 : static_cast<std::size_t>(dataSize) * kHexRoom;
+    if (static_cast<std::uint64_t>(dataSize) * kAnsiRoom > static_cast<std::size_t>(-1))
+        return static_cast<std::size_t>(-1);  // a 32-bit process has no such room
+    return static_cast<std::size_t>(dataSize) * kAnsiRoom;
+}
 
-    const void* zero = std::memchr(bytes, 0, dataSize);
-    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - bytes) : dataSize;
-    std::u16string text;
-    if (!fw::AnsiToUtf16(reinterpret_cast<const char*>(bytes), length, text))
-        return nullptr;
-    return CopyText(text.data(), text.size(), textSize);
+std::uint32_t ConvertBinaryInRoom(std::uint16_t propId, std::uint8_t* room, std::uint32_t dataSize, std::uint32_t got)
+{
+    if (got == 0)
+        return 0;
+    if (IsEntryId(propId)) {
+        static const char kDigits[] = "0123456789ABCDEF";
+        // Front to back: each text unit lands before the data bytes still to come.
+        const std::uint8_t* data = room + static_cast<std::size_t>(dataSize) * (kHexRoom - 1);
+        for (std::uint32_t i = 0; i < got; ++i) {
+            const std::uint8_t b = data[i];
+            std::uint8_t* out = room + static_cast<std::size_t>(i) * 4;
+            out[0] = static_cast<std::uint8_t>(kDigits[b >> 4]);
+            out[1] = 0;
+            out[2] = static_cast<std::uint8_t>(kDigits[b & 0x0F]);
+            out[3] = 0;
+        }
+        return got * 4;
+    }
+    const std::uint8_t* data = room + static_cast<std::size_t>(dataSize) * (kAnsiRoom - 1);
+    const void* zero = std::memchr(data, 0, got);
+    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data) : got;
+    const std::size_t units = fw::AnsiToUtf16(reinterpret_cast<const char*>(data), length,
+                                              reinterpret_cast<char16_t*>(room), static_cast<std::size_t>(dataSize));
+    // A text larger than 4 GiB cannot be described by the size field.
+    return units > 0x7FFFFFFFu ? 0 : static_cast<std::uint32_t>(units * 2);
 }

@@ -1,9 +1,9 @@
 #include "nk2/NK2Reader.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "app/Messages.h"
@@ -33,8 +33,6 @@ NK2PROPHEADER DecodeHeader(const std::uint8_t* p)
     std::memcpy(h.abValue, p + 8, sizeof(h.abValue));
     return h;
 }
-
-constexpr std::size_t kScratchKeep = 1 << 20;
 
 bool IsStoredType(std::uint16_t type)
 {
@@ -122,61 +120,78 @@ bool CNK2Reader::ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::ui
     const std::uint32_t size = static_cast<std::uint32_t>(std::min<std::uint64_t>(statedSize, left));
 
     m_propRec.hdr = header;
-    std::uint32_t got = 0;
-    if (header.wPropType == kPropTypeBinary) {
-        // Binary data is read into scratch space and only its text is kept.
-        try {
-            if (m_scratch.size() < size)
-                m_scratch.resize(size);
-        } catch (const std::bad_alloc&) {
-            return m_file.Seek(position + size);  // no memory for it: pass the data over
-        }
-        got = size > 0 ? m_file.Read(m_scratch.data(), size) : 0;
-        std::uint32_t textSize = 0;
-        bool converted = true;
-        try {
-            m_propRec.pData = ConvertBinaryData(header.wPropId, m_scratch.data(), got, textSize);
-        } catch (const std::bad_alloc&) {
-            converted = false;
-        }
-        if (m_scratch.size() > kScratchKeep)
-            std::vector<std::uint8_t>().swap(m_scratch);  // a rare huge binary is not kept around
-        if (!converted)
-            return got == statedSize;
-        m_propRec.dwDataSize = textSize;
-    } else {
-        void* data = size > 0 ? std::malloc(size) : nullptr;
-        if (size > 0 && !data) {
-            // No memory for it: pass the data over, keep reading the row.
-            return m_file.Seek(position + size);
-        }
-        got = size > 0 ? m_file.Read(data, size) : 0;
-        if (got == 0) {
-            std::free(data);
-            data = nullptr;
-        }
-        m_propRec.pData = data;
-        m_propRec.dwDataSize = got;
-    }
     m_propRec.ullRowNo = rowNo;
     m_propRec.ullPropNo = propNo;
+    std::uint32_t got = 0;
+    if (header.wPropType == kPropTypeBinary) {
+        // Binary data is read into the room of its text and turned into it there.
+        const std::size_t room = BinaryTextRoom(header.wPropId, size);
+        std::uint8_t* text = room > 0 ? m_data.Allocate(room) : nullptr;
+        if (room > 0 && !text)
+            return m_file.Seek(position + size);  // no memory for it: pass the data over
+        if (text) {
+            got = m_file.Read(text + (room - size), size);
+            const std::uint32_t textSize = ConvertBinaryInRoom(header.wPropId, text, size, got);
+            m_data.ShrinkLast(text, textSize);
+            m_propRec.pData = textSize > 0 ? text : nullptr;
+            m_propRec.dwDataSize = textSize;
+        } else {
+            // No data, or a text too long to describe: the text is empty.
+            if (size > 0 && !m_file.Seek(position + size))
+                return false;
+            got = size;
+            m_propRec.pData = nullptr;
+            m_propRec.dwDataSize = 0;
+        }
+    } else {
+        std::uint8_t* data = size > 0 ? m_data.Allocate(size) : nullptr;
+        if (size > 0 && !data)
+            return m_file.Seek(position + size);  // no memory for it: pass the data over
+        got = size > 0 ? m_file.Read(data, size) : 0;
+        m_data.ShrinkLast(data, got);
+        m_propRec.pData = got > 0 ? data : nullptr;
+        m_propRec.dwDataSize = got;
+    }
+    KeepRecord(length);
+    return got == statedSize;
+}
+
+void CNK2Reader::KeepRecord(std::uint64_t length)
+{
+    if (m_props.size() == m_props.capacity()) {
+        // Grow once to what the density of the file so far promises, plus a
+        // margin, rather than doubling.
+        const std::size_t size = m_props.size();
+        const std::uint64_t read = m_file.GetPosition();
+        std::size_t wanted = size + size / 4 + 64;
+        if (read > 0 && read < length) {
+            const double estimate = static_cast<double>(size) * static_cast<double>(length) / static_cast<double>(read);
+            if (estimate < static_cast<double>(m_props.max_size() / 2))
+                wanted = std::max(wanted, static_cast<std::size_t>(estimate * 17 / 16) + 64);
+        }
+        try {
+            m_props.reserve(wanted);
+        } catch (const std::bad_alloc&) {
+            // push_back tries the usual growth
+        } catch (const std::length_error&) {
+        }
+    }
     try {
         m_props.push_back(m_propRec);
     } catch (const std::bad_alloc&) {
-        std::free(m_propRec.pData);  // the list cannot take it: the property is passed over
+        // The list cannot take it: the property is passed over.
+        m_data.ShrinkLast(static_cast<std::uint8_t*>(m_propRec.pData), 0);
     }
-    m_propRec.pData = nullptr;
-    return got == statedSize;
 }
 
 std::int32_t CNK2Reader::ScanEntries()
 {
     const std::uint64_t length = m_file.GetLength();
-    // Outlook's rows keep about one property per 70 bytes: growing the list
-    // by copying is the larger cost otherwise.
+    // A start for the list; its first growth follows the file's density.
     if (!m_file.HasFailed()) {
+        m_data.SetBlockSize(static_cast<std::size_t>(std::min<std::uint64_t>(length / 16, CReaderArena::kMaxBlock)));
         try {
-            m_props.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 80, 1u << 24)));
+            m_props.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length / 80, 4096)));
         } catch (const std::bad_alloc&) {
             // the list grows as it goes
         }
@@ -217,6 +232,16 @@ std::int32_t CNK2Reader::GroupRows()
     Notify(UWM_PROGRESS_RANGE, 0, static_cast<std::uint32_t>(m_ullRowsFound));
     Notify(UWM_PROGRESS_POS, 0, 0);
 
+    // No row holds more entries than properties were kept, so the entries
+    // never move once reserved and the rows may point into them.
+    try {
+        m_rowEntries.reserve(m_props.size());
+        if (m_ullRowsFound <= m_rows.max_size())
+            m_rows.reserve(static_cast<std::size_t>(m_ullRowsFound));
+    } catch (const std::bad_alloc&) {
+        // rows without room in the entries hold their own
+    }
+
     std::size_t cursor = 0;
     for (std::uint64_t j = 0; j < m_ullRowsFound; ++j) {
         if (!CRunState::Current().IsBusy())
@@ -224,41 +249,60 @@ std::int32_t CNK2Reader::GroupRows()
         if (j % 100 == 0)
             Notify(UWM_PROGRESS_POS, static_cast<std::uint32_t>(j), 0);
         const std::uint64_t rowNo = j + 1;
-        for (std::uint64_t k = 0; k < m_ullMaxPropCount; ++k) {
-            if (cursor >= m_props.size() || m_props[cursor].ullRowNo != rowNo)
-                break;
-            try {
-                m_rowMap[m_props[cursor].hdr.wPropId] = m_props[cursor];
-            } catch (const std::bad_alloc&) {
-                // no memory for it: the row goes without this property
-            }
+        const std::size_t first = cursor;
+        while (cursor - first < m_ullMaxPropCount && cursor < m_props.size() && m_props[cursor].ullRowNo == rowNo)
             ++cursor;
-        }
-        try {
-            m_rows.push_back(std::move(m_rowMap));
-        } catch (const std::bad_alloc&) {
-            // A row that cannot be kept ends the grouping, as a stop does:
-            // the rows stay in step with the row numbers.
-            m_rowMap.clear();
+        if (!AddRow(first, cursor - first))
             return 1;
-        }
-        m_rowMap.clear();
     }
     return 1;
 }
 
-std::int32_t CNK2Reader::Clear()
+bool CNK2Reader::AddRow(std::size_t first, std::size_t count)
 {
-    // Rows share the buffers of the property list: empty them first.
-    for (NK2ROW& row : m_rows)
-        row.clear();
-    m_rows.clear();
-    for (NK2PROPERTY& prop : m_props) {
-        if (prop.pData) {
-            std::free(prop.pData);
-            prop.pData = nullptr;
+    NK2ROW row;
+    if (m_rowEntries.capacity() - m_rowEntries.size() >= count) {
+        const std::size_t start = m_rowEntries.size();
+        for (std::size_t i = first; i < first + count; ++i)
+            m_rowEntries.emplace_back(m_props[i].hdr.wPropId, m_props[i]);
+        // By id, and within an id in file order, so that the last one stands.
+        const auto begin = m_rowEntries.begin() + static_cast<std::ptrdiff_t>(start);
+        std::sort(begin, m_rowEntries.end(), [](const NK2ROW::value_type& a, const NK2ROW::value_type& b) {
+            return a.first != b.first ? a.first < b.first : a.second.ullPropNo < b.second.ullPropNo;
+        });
+        auto kept = begin;
+        for (auto it = begin; it != m_rowEntries.end(); ++it) {
+            if (it + 1 != m_rowEntries.end() && (it + 1)->first == it->first)
+                continue;
+            *kept++ = *it;
+        }
+        m_rowEntries.erase(kept, m_rowEntries.end());
+        row = NK2ROW(m_rowEntries.data() + start, m_rowEntries.size() - start);
+    } else {
+        for (std::size_t i = first; i < first + count; ++i) {
+            try {
+                row[m_props[i].hdr.wPropId] = m_props[i];
+            } catch (const std::bad_alloc&) {
+                // no memory for it: the row goes without this property
+            }
         }
     }
-    m_props.clear();
+    try {
+        m_rows.push_back(std::move(row));
+    } catch (const std::bad_alloc&) {
+        // A row that cannot be kept ends the grouping, as a stop does: the
+        // rows stay in step with the row numbers.
+        return false;
+    }
+    return true;
+}
+
+std::int32_t CNK2Reader::Clear()
+{
+    // Rows point into the entries, the entries into the data.
+    std::vector<NK2ROW>().swap(m_rows);
+    std::vector<NK2ROW::value_type>().swap(m_rowEntries);
+    std::vector<NK2PROPERTY>().swap(m_props);
+    m_data.Release();
     return 1;
 }

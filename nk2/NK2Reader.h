@@ -9,6 +9,7 @@
 #include "fw/File.h"
 #include "fw/Platform.h"
 #include "nk2/NK2Records.h"
+#include "nk2/ReaderArena.h"
 
 class CNK2Reader {
 public:
@@ -32,9 +33,8 @@ public:
     std::uint64_t m_ullRowsFound;
     std::uint64_t m_ullMaxPropCount;
     HWND m_hNotifyWnd;
-    NK2ROW m_rowMap;
-    std::vector<NK2ROW> m_rows;
-    std::vector<NK2PROPERTY> m_props;
+    std::vector<NK2ROW> m_rows;        // slices of m_rowEntries
+    std::vector<NK2PROPERTY> m_props;  // their data lives in m_data
     NK2PROPERTY m_propRec;
     std::uint8_t m_header[kFileHeaderSize];
 
@@ -43,6 +43,9 @@ private:
     std::uint32_t ReadCount();
     bool Resynchronise(std::uint64_t countPos, std::uint64_t length, std::uint32_t& count);
     bool ReadProperty(std::uint64_t rowNo, std::uint64_t propNo, std::uint64_t length);
+    void KeepRecord(std::uint64_t length);
+    bool AddRow(std::size_t first, std::size_t count);
 
-    std::vector<std::uint8_t> m_scratch;  // binary data before its conversion
+    CReaderArena m_data;                           // every data buffer
+    std::vector<NK2ROW::value_type> m_rowEntries;  // the rows' entries, row after row
 };
