@@ -15,6 +15,22 @@ bool IsEntryId(std::uint16_t propId) { return propId == kPropIdEntryId || propId
 constexpr std::size_t kHexRoom = 4;
 constexpr std::size_t kAnsiRoom = 3;
 
+// Each byte's two uppercase hexadecimal digits as UTF-16LE.
+struct HexPairs {
+    std::uint8_t units[256][4];
+    HexPairs()
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        for (unsigned b = 0; b < 256; ++b) {
+            units[b][0] = static_cast<std::uint8_t>(kDigits[b >> 4]);
+            units[b][1] = 0;
+            units[b][2] = static_cast<std::uint8_t>(kDigits[b & 0x0F]);
+            units[b][3] = 0;
+        }
+    }
+};
+const HexPairs g_hexPairs;
+
 }  // namespace
 
 std::size_t BinaryTextRoom(std::uint16_t propId, std::uint32_t dataSize)
@@ -33,17 +49,10 @@ std::uint32_t ConvertBinaryInRoom(std::uint16_t propId, std::uint8_t* room, std:
     if (got == 0)
         return 0;
     if (IsEntryId(propId)) {
-        static const char kDigits[] = "0123456789ABCDEF";
-        // Front to back: each text unit lands before the data bytes still to come.
+        // Front to back: each byte's text lands before the bytes still to come.
         const std::uint8_t* data = room + static_cast<std::size_t>(dataSize) * (kHexRoom - 1);
-        for (std::uint32_t i = 0; i < got; ++i) {
-            const std::uint8_t b = data[i];
-            std::uint8_t* out = room + static_cast<std::size_t>(i) * 4;
-            out[0] = static_cast<std::uint8_t>(kDigits[b >> 4]);
-            out[1] = 0;
-            out[2] = static_cast<std::uint8_t>(kDigits[b & 0x0F]);
-            out[3] = 0;
-        }
+        for (std::uint32_t i = 0; i < got; ++i)
+            std::memcpy(room + static_cast<std::size_t>(i) * 4, g_hexPairs.units[data[i]], 4);
         return got * 4;
     }
     const std::uint8_t* data = room + static_cast<std::size_t>(dataSize) * (kAnsiRoom - 1);

@@ -167,7 +167,7 @@ void CNK2Reader::KeepRecord(std::uint64_t length)
         if (read > 0 && read < length) {
             const double estimate = static_cast<double>(size) * static_cast<double>(length) / static_cast<double>(read);
             if (estimate < static_cast<double>(m_props.max_size() / 2))
-                wanted = std::max(wanted, static_cast<std::size_t>(estimate * 17 / 16) + 64);
+                wanted = std::max(wanted, static_cast<std::size_t>(estimate * 33 / 32) + 64);
         }
         try {
             m_props.reserve(wanted);
