@@ -161,6 +161,8 @@ bool FrameWnd::OnCmdMsg(UINT id, int code, CmdUI* cmdUI, CmdHandlerInfo* info)
 
 bool FrameWnd::PreTranslateMessage(MSG* msg)
 {
+    if (m_pKeyFilter && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && m_pKeyFilter->FilterFrameKey(*msg))
+        return true;
     if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST && m_hAccelTable)
         return ::TranslateAcceleratorW(m_hWnd, m_hAccelTable, msg) != 0;
     return false;

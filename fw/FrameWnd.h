@@ -22,6 +22,16 @@ struct CreateContext {
     DocTemplate* m_pNewDocTemplate = nullptr;
 };
 
+// Something inside a frame that sees the frame's keyboard messages before
+// its accelerators do (the ribbon takes Alt with a letter to its menu).
+class FrameKeyFilter {
+public:
+    virtual bool FilterFrameKey(const MSG& msg) = 0;
+
+protected:
+    ~FrameKeyFilter() = default;
+};
+
 class FrameWnd : public Wnd {
     FW_DECLARE_DYNAMIC(FrameWnd)
     FW_DECLARE_MESSAGE_MAP()
@@ -50,6 +60,9 @@ public:
     const std::wstring& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::wstring& title) { m_strTitle = title; }
     HACCEL GetAccelerators() const { return m_hAccelTable; }
+    // At most one; null removes it.
+    void SetKeyFilter(FrameKeyFilter* filter) { m_pKeyFilter = filter; }
+    FrameKeyFilter* GetKeyFilter() const { return m_pKeyFilter; }
 
     bool OnCmdMsg(UINT id, int code, CmdUI* cmdUI, CmdHandlerInfo* info) override;
     bool PreTranslateMessage(MSG* msg) override;
@@ -71,6 +84,7 @@ protected:
 
 private:
     View* m_pViewActive = nullptr;
+    FrameKeyFilter* m_pKeyFilter = nullptr;
 };
 
 }  // namespace fw

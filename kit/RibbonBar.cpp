@@ -82,7 +82,10 @@ int RibbonBar::OnCreate(CREATESTRUCTW* cs)
     m_hToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                  cs->hInstance, nullptr);
-    if (m_bReplaceFrameCaption && HookRibbonFrame(Frame(), this)) m_hHookedFrame = Frame();
+    if (m_bReplaceFrameCaption && HookRibbonFrame(Frame(), this)) {
+        m_hHookedFrame = Frame();
+        if (auto* frame = dynamic_cast<fw::FrameWnd*>(fw::Wnd::FromHandle(Frame()))) frame->SetKeyFilter(this);
+    }
     m_bFrameActive = ::GetActiveWindow() == Frame();
     RegisterWithFrame(DockSide::kTop);
     return 0;
@@ -92,7 +95,11 @@ void RibbonBar::OnDestroy()
 {
     ClosePanelPopup();
     // The hook points at this object: it must not outlive the window.
-    if (m_hHookedFrame) UnhookRibbonFrame(m_hHookedFrame, this);
+    if (m_hHookedFrame) {
+        UnhookRibbonFrame(m_hHookedFrame, this);
+        auto* frame = dynamic_cast<fw::FrameWnd*>(fw::Wnd::FromHandle(m_hHookedFrame));
+        if (frame && frame->GetKeyFilter() == this) frame->SetKeyFilter(nullptr);
+    }
     m_hHookedFrame = nullptr;
     if (m_hToolTip) ::DestroyWindow(m_hToolTip);
     m_hToolTip = nullptr;
@@ -202,6 +209,9 @@ void RibbonBar::MeasureContent()
         m_title.resize(static_cast<std::size_t>(std::max(0, ::GetWindowTextW(Frame(), &m_title[0], length + 1))));
         SelectObject(dc, vm.GetFont(Font::kCaption));
         m_content.titleWidth = TextWidth(dc, m_title);
+        SelectObject(dc, vm.GetFont(Font::kRegular));
+        m_menuStrip.SetMenu(::GetMenu(Frame()));
+        m_menuStrip.Measure(dc);
     }
     SelectObject(dc, old);
     ::ReleaseDC(m_hWnd, dc);
@@ -218,6 +228,7 @@ void RibbonBar::RecalcLayout()
     RECT client;
     GetClientRect(&client);
     m_layout.Arrange(m_content, client.right);
+    ArrangeMenuStrip();
     if (RibbonCategory* category = GetActiveCategory()) {
         for (int p = 0; p < category->GetPanelCount(); ++p) {
             RibbonPanel* panel = category->GetPanel(p);
@@ -255,6 +266,8 @@ RECT RibbonBar::GetItemRect(const Item& item) const
         return ToRECT(l.GetClose());
     case Kind::kCaption:
         return ToRECT(l.GetCaption());
+    case Kind::kMenuItem:
+        return ToRECT(m_menuStrip.GetLayout().GetPlace(item.index));
     case Kind::kTab:
         if (item.index >= 0 && item.index < static_cast<int>(l.GetTabs().size()))
             return ToRECT(l.GetTabs()[static_cast<std::size_t>(item.index)]);
@@ -278,6 +291,8 @@ RECT RibbonBar::GetItemRect(const Item& item) const
 
 RibbonBar::Item RibbonBar::HitTest(POINT client) const
 {
+    const int menu = m_menuStrip.GetLayout().HitTest(client.x, client.y);
+    if (menu != MenuStripLayout::kNone) return {Kind::kMenuItem, -1, menu};
     Item hit = m_layout.HitTest(client.x, client.y);
     // Without its own caption the bar has no window buttons to offer.
     if (!m_pAppButton && hit.kind == Kind::kAppButton) return {};
@@ -376,6 +391,7 @@ void RibbonBar::Draw(HDC dc, const RECT& client)
                         StateOf(tab));
     }
     painter.DrawCategoryBack(ToRECT(l.GetCategory()), activeTab);
+    m_menuStrip.Draw(dc, MenuIndex(m_hot), m_openMenu, m_bKeyTips ? MenuIndex(m_focus) : MenuStripLayout::kNone);
     if (RibbonCategory* category = GetActiveCategory()) {
         for (int p = 0; p < category->GetPanelCount() && p < static_cast<int>(l.GetPanels().size()); ++p) {
             RibbonPanel* panel = category->GetPanel(p);
@@ -476,6 +492,7 @@ LRESULT RibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         msg.pt = {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
         ::SendMessageW(m_hToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     }
+    if (m_menuStrip.OnHostMessage(Frame(), message, wParam, lParam)) return 0;
     return ControlBar::WindowProc(message, wParam, lParam);
 }
 
@@ -517,6 +534,10 @@ void RibbonBar::OnLButtonDown(UINT, POINT pt)
     HideKeyTips(true);
     const Item hit = HitTest(pt);
     if (!IsEnabledItem(hit)) return;
+    if (hit.kind == Kind::kMenuItem) {
+        OpenMenu(hit.index, false);
+        return;
+    }
     if (hit.kind == Kind::kFoldedPanel) {
         // Like a menu: opens on the press.
         if (m_pPopup && m_popupPanel == hit.panel) {
@@ -576,6 +597,9 @@ void RibbonBar::Execute(const Item& item)
         break;
     case Kind::kFoldedPanel:
         OpenPanelPopup(item.panel);
+        break;
+    case Kind::kMenuItem:
+        OpenMenu(item.index, m_bKeyTips);
         break;
     case Kind::kTab:
         SetActiveCategory(GetCategory(item.index));
@@ -698,6 +722,13 @@ std::vector<RibbonBar::Item> RibbonBar::KeyboardItems() const
     if (m_pAppButton) items.push_back({Kind::kAppButton});
     if (GetCategoryCount() > 1)
         for (int i = 0; i < GetCategoryCount(); ++i) items.push_back({Kind::kTab, -1, i});
+    const MenuStripLayout& strip = m_menuStrip.GetLayout();
+    if (!strip.GetPlace(strip.First()).IsEmpty()) {
+        for (int i = strip.First(), n = 0; n < strip.GetCount(); i = strip.Neighbour(i, 1), ++n) {
+            items.push_back({Kind::kMenuItem, -1, i});
+            if (strip.IsFolded()) break;
+        }
+    }
     if (RibbonCategory* category = GetActiveCategory()) {
         for (int p = 0; p < category->GetPanelCount() && p < static_cast<int>(m_layout.GetPanels().size()); ++p) {
             if (m_layout.GetPanels()[static_cast<std::size_t>(p)].mode == RibbonLayout::PanelMode::kFolded) {
@@ -722,6 +753,12 @@ void RibbonBar::ShowKeyTips()
     m_bKeyTips = true;
     const std::vector<Item> items = KeyboardItems();
     m_focus = items.empty() ? Item{} : items.front();
+    // Alt or F10 goes to the menu, as in any window with one.
+    for (const Item& item : items)
+        if (item.kind == Kind::kMenuItem) {
+            m_focus = item;
+            break;
+        }
     SetFocus();
     Invalidate(FALSE);
 }
@@ -768,12 +805,16 @@ void RibbonBar::OnKeyDown(UINT key, UINT, UINT)
     }
     if (key == VK_ESCAPE) {
         HideKeyTips(true);
+    } else if (key == VK_DOWN && m_focus.kind == Kind::kMenuItem) {
+        Execute(m_focus);  // opens the pop-up, as on a menu bar
     } else if (back || forward) {
         MoveFocus(back ? -1 : 1);
     } else if (key == VK_RETURN || key == VK_SPACE) {
         const Item item = m_focus;
         if (item.kind == Kind::kFoldedPanel) {
             OpenPanelPopup(item.panel);
+        } else if (item.kind == Kind::kMenuItem) {
+            Execute(item);  // the keyboard stays on the strip after Escape
         } else {
             HideKeyTips(true);
             Execute(item);
@@ -783,11 +824,7 @@ void RibbonBar::OnKeyDown(UINT key, UINT, UINT)
 
 void RibbonBar::OnChar(UINT ch, UINT, UINT)
 {
-    if (!m_bKeyTips || !m_pAppButton || m_pAppButton->GetKeyTip().size() != 1) return;
-    if (std::towupper(static_cast<wchar_t>(ch)) == std::towupper(m_pAppButton->GetKeyTip()[0])) {
-        HideKeyTips(true);
-        Execute({Kind::kAppButton});
-    }
+    if (m_bKeyTips) OnAltKey(static_cast<wchar_t>(ch));
 }
 
 void RibbonBar::OnKillFocus(HWND next)

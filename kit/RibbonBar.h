@@ -4,6 +4,8 @@
 // buttons itself, and its free caption area moves and maximises the window.
 // Clicks go to the frame as WM_COMMAND; the buttons' enabled states come
 // from the frame's command-update route when the message loop goes idle.
+// With the caption taken over, the frame's classic menu is a strip of
+// items beside the tabs.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "fw/FrameWnd.h"
 #include "kit/BackBuffer.h"
 #include "kit/ControlBar.h"
+#include "kit/MenuStrip.h"
 #include "kit/RibbonElements.h"
 #include "kit/RibbonLayout.h"
 #include "kit/VisualManager.h"
@@ -22,7 +26,7 @@ namespace kit {
 
 class RibbonPanelPopup;
 
-class RibbonBar : public ControlBar {
+class RibbonBar : public ControlBar, public fw::FrameKeyFilter {
     FW_DECLARE_MESSAGE_MAP()
 public:
     using Item = RibbonLayout::Hit;
@@ -73,6 +77,19 @@ public:
     bool IsKeyTipMode() const { return m_bKeyTips; }
     const Item& GetFocusItem() const { return m_focus; }
 
+    // The frame's classic menu beside the tabs (empty without one).
+    const MenuStrip& GetMenuStrip() const { return m_menuStrip; }
+    // Opens a strip item's pop-up (MenuStripLayout::kFolded when folded);
+    // returns when the menu is closed.
+    void OpenMenu(int item, bool byKeyboard);
+    // The strip item open now, or MenuStripLayout::kNone.
+    int GetOpenMenu() const { return m_openMenu; }
+    // Alt with a letter: the application button's key tip, else a menu
+    // item's access key. False when the letter is neither.
+    bool OnAltKey(wchar_t key);
+    // Alt with a letter, from whichever window has the focus.
+    bool FilterFrameKey(const MSG& msg) override;
+
     HWND GetToolTipCtrl() const { return m_hToolTip; }
     // The drop-down of a folded panel, while open.
     HWND GetPanelPopup() const;
@@ -83,6 +100,7 @@ public:
     void OnFrameTitleChanged();
     void OnFrameStateChanged();
     void OnFrameActivate(bool active);
+    void OnFrameMenuChanged();
 
     // Handlers.
     int OnCreate(CREATESTRUCTW* cs);
@@ -124,6 +142,8 @@ private:
     void PostCommand(UINT id);
     void OnPopupClosed();
     HWND Frame() const;
+    void ArrangeMenuStrip();
+    int MenuIndex(const Item& item) const;
     RibbonLayout::Metrics ScaledMetrics() const;
 
     bool m_bReplaceFrameCaption;
@@ -152,6 +172,8 @@ private:
     int m_popupPanel = -1;
     BackBuffer m_buffer;
     HWND m_hHookedFrame = nullptr;
+    MenuStrip m_menuStrip;
+    int m_openMenu = MenuStripLayout::kNone;
 };
 
 }  // namespace kit

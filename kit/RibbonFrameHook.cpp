@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cwctype>
-
 #include "kit/RibbonBar.h"
 
 namespace kit {
@@ -29,9 +27,9 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             return hit;
         }
         case WM_NCCALCSIZE:
-            // A maximised frame gives its menu bar no room: the menu stays
-            // attached, the ribbon holds the top of the window.
-            if (wParam && ::IsZoomed(hwnd) && ::GetMenu(hwnd)) {
+            // The frame's menu bar gets no room in any state: the menu stays
+            // attached, and the ribbon shows it beside its tabs.
+            if (wParam && ::GetMenu(hwnd) && !::IsIconic(hwnd)) {
                 auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
                 const LONG windowTop = params->rgrc[0].top;
                 const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
@@ -39,8 +37,10 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                 AdjustWindowRectEx(&border, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
                 params->rgrc[0].top = windowTop - border.top;
+                ribbon->OnFrameMenuChanged();
                 return result;
             }
+            ribbon->OnFrameMenuChanged();
             break;
         case WM_SETTEXT: {
             const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
@@ -67,18 +67,13 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             break;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_KEYMENU && ribbon->IsWindowVisible()) {
-                // Alt (or F10) alone shows the key tips; Alt with the
-                // application button's key tip goes straight to it.
+                // Alt (or F10) alone shows the key tips; Alt with a letter
+                // goes to the application button or opens a menu item.
                 if (lParam == 0) {
                     ribbon->ShowKeyTips();
                     return 0;
                 }
-                RibbonMainButton* app = ribbon->GetApplicationButton();
-                if (app && app->GetKeyTip().size() == 1 &&
-                    std::towupper(app->GetKeyTip()[0]) == std::towupper(static_cast<wchar_t>(lParam & 0xFFFF))) {
-                    ribbon->Execute({RibbonLayout::HitKind::kAppButton});
-                    return 0;
-                }
+                if (ribbon->OnAltKey(static_cast<wchar_t>(lParam & 0xFFFF))) return 0;
             }
             break;
         case WM_NCDESTROY:
@@ -97,13 +92,12 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 bool HookRibbonFrame(HWND frame, RibbonBar* ribbon)
 {
     if (!frame || !ribbon) return false;
+    if (!SetWindowSubclass(frame, &FrameHookProc, kHookId, reinterpret_cast<DWORD_PTR>(ribbon))) return false;
+    // Laid out again through the hook: no caption, no room for a menu bar.
     const LONG_PTR style = GetWindowLongPtrW(frame, GWL_STYLE);
-    if (style & WS_CAPTION) {
-        SetWindowLongPtrW(frame, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION));
-        SetWindowPos(frame, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    }
-    return SetWindowSubclass(frame, &FrameHookProc, kHookId, reinterpret_cast<DWORD_PTR>(ribbon)) != FALSE;
+    SetWindowLongPtrW(frame, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION));
+    SetWindowPos(frame, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return true;
 }
 
 void UnhookRibbonFrame(HWND frame, RibbonBar*)

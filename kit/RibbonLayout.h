@@ -79,6 +79,7 @@ public:
         kMinimize,
         kMaximize,
         kClose,
+        kMenuItem,  // an item of the menu strip beside the tabs (index; MenuStripLayout::kFolded when folded)
     };
 
     struct Hit {

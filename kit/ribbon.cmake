@@ -2,7 +2,7 @@
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
 
-add_library(nestorel_ribbon_layout STATIC ${CMAKE_SOURCE_DIR}/kit/RibbonLayout.cpp)
+add_library(nestorel_ribbon_layout STATIC ${CMAKE_SOURCE_DIR}/kit/RibbonLayout.cpp ${CMAKE_SOURCE_DIR}/kit/MenuStripLayout.cpp)
 target_include_directories(nestorel_ribbon_layout PUBLIC ${CMAKE_SOURCE_DIR})
 
 if(WIN32)
@@ -17,6 +17,8 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/kit/RibbonPanelPopup.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonFrameHook.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonBar.cpp
+    ${CMAKE_SOURCE_DIR}/kit/RibbonBarMenu.cpp
+    ${CMAKE_SOURCE_DIR}/kit/MenuStrip.cpp
   )
   target_link_libraries(nestorel_kit_ribbon PUBLIC
     nestorel_ribbon_layout nestorel_kit_docking nestorel_kit_visual nestorel_fw
