@@ -1,5 +1,7 @@
 #include "kit/ControlBar.h"
 
+#include <algorithm>
+
 #include "kit/FrameWnd.h"
 
 namespace kit {
@@ -7,6 +9,12 @@ namespace kit {
 UINT BarHeightMessage()
 {
     static const UINT message = ::RegisterWindowMessageW(L"Nestorel.Kit.BarHeight");
+    return message;
+}
+
+UINT BarMinWidthMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(L"Nestorel.Kit.BarMinWidth");
     return message;
 }
 
@@ -19,6 +27,7 @@ LRESULT ControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == BarHeightMessage()) {
         return OnBarHeight(wParam, lParam);
     }
+    if (message == BarMinWidthMessage()) return std::max(0, CalcMinWidth());
     return fw::Wnd::WindowProc(message, wParam, lParam);
 }
 

@@ -13,12 +13,16 @@ namespace kit {
 // Sent by the frame to a registered bar: wParam the frame's client width;
 // the answer is the height the bar wants, 0 for "as high as it is now".
 UINT BarHeightMessage();
+// Sent by the frame to a registered bar: the narrowest the bar may become
+// and still show what it must, 0 for no limit.
+UINT BarMinWidthMessage();
 
 class ControlBar : public fw::Wnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
     // The height the bar wants at the given width.
     virtual int CalcHeight(int width) = 0;
+    virtual int CalcMinWidth() { return 0; }
     DockSide GetBarSide() const { return m_side; }
 
 protected:

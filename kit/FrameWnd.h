@@ -20,6 +20,9 @@ class FrameWnd : public fw::FrameWnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
     static constexpr int kSplitterSize = 5;
+    // What a narrow or low window keeps of its view: a few grid rows.
+    static constexpr int kMinViewWidth = 120;
+    static constexpr int kMinViewHeight = 72;
 
     FrameWnd();
     ~FrameWnd() override;
@@ -74,6 +77,7 @@ public:
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(fw::CmdUI* ui);
     LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
 
 private:
     struct BarEntry {

@@ -36,6 +36,8 @@ public:
     bool SetMenu(HMENU menu);
     HMENU GetMenu() const { return m_hMenu; }
     bool IsEmpty() const { return m_texts.empty(); }
+    // The width of the folded strip's one button.
+    int GetFoldedWidth() const { return m_foldedWidth + 2 * Layout::Metrics{}.itemPadding; }
 
     // Measures the items' texts in the font selected into dc.
     void Measure(HDC dc);

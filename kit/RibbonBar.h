@@ -57,6 +57,9 @@ public:
     // Places everything again after the content or the size changed.
     void RecalcLayout();
     int CalcHeight(int width) override;
+    // Room for the caption's close button, the tabs with the menu strip
+    // folded, and every panel folded.
+    int CalcMinWidth() override;
     const RibbonLayout& GetLayout() const { return m_layout; }
     // Where an item is shown, in client coordinates; empty when hidden.
     RECT GetItemRect(const Item& item) const;

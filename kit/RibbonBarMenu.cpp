@@ -1,5 +1,6 @@
 // The ribbon's side of the menu strip: where the strip goes, opening its
 // pop-ups, and the keys that reach it.
+#include <algorithm>
 #include <cwctype>
 
 #include "kit/RibbonBar.h"
@@ -20,6 +21,21 @@ void RibbonBar::ArrangeMenuStrip()
     if (!l.GetTabs().empty()) left = l.GetTabs().back().right;
     const LayoutRect area = {left + kStripGap, l.GetTabRow().top, l.GetTabRow().right - m.sideMargin, l.GetTabRow().bottom};
     m_menuStrip.Arrange(area, m_pAppButton ? m_pAppButton->GetKeyTip() : std::wstring());
+}
+
+int RibbonBar::CalcMinWidth()
+{
+    if (!m_hWnd) return 0;
+    if (!m_bContentMeasured) RecalcLayout();
+    const RibbonLayout& l = m_layout;
+    const RibbonLayout::Metrics& m = l.GetMetrics();
+    int caption = l.GetAppButton().right + m.titleGap + (m_bReplaceFrameCaption ? m.sysButtonWidth : 0);
+    int tabs = l.GetTabs().empty() ? l.GetAppButton().right : l.GetTabs().back().right;
+    if (!m_menuStrip.IsEmpty()) tabs += kStripGap + m_menuStrip.GetFoldedWidth();
+    int panels = m.sideMargin;
+    for (const RibbonLayout::PanelSpec& panel : m_content.panels)
+        panels += l.PanelWidth(panel, RibbonLayout::PanelMode::kFolded) + m.panelGap;
+    return std::max({caption, tabs + m.sideMargin, panels + m.sideMargin});
 }
 
 int RibbonBar::MenuIndex(const Item& item) const

@@ -4,6 +4,7 @@ include_guard(GLOBAL)
 
 add_library(nestorel_kit_docking_logic STATIC
   ${CMAKE_SOURCE_DIR}/kit/DockLayout.cpp
+  ${CMAKE_SOURCE_DIR}/kit/FrameMinimum.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockingMode.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressFill.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressState.cpp
@@ -15,6 +16,7 @@ if(WIN32)
   add_library(nestorel_kit_docking STATIC
     ${CMAKE_SOURCE_DIR}/kit/ControlBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/FrameWnd.cpp
+    ${CMAKE_SOURCE_DIR}/kit/FrameMinTrack.cpp
     ${CMAKE_SOURCE_DIR}/kit/DockingControlBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/CaptionBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonStatusBar.cpp

@@ -6,6 +6,7 @@ if(WIN32)
     app/MainWindowLayoutTest.cpp
     app/MainWindowPanesTest.cpp
     app/NoContextMenuTest.cpp
+    app/ClassicMenuTest.cpp
     app/ScanCommandTest.cpp
     app/ExportCommandTest.cpp
   )

@@ -177,9 +177,10 @@ TEST_F(RibbonBarTest, RibbonTakesOverTheCaptionAtTheTopOfTheFrame)
     EXPECT_EQ(::WindowFromPoint(button), Ribbon().GetSafeHwnd());
 }
 
-TEST_F(RibbonBarTest, MenuBarStaysAttachedButGetsNoRoomWhileMaximised)
+TEST_F(RibbonBarTest, MenuBarStaysAttachedGetsNoRoomAndBecomesTheStrip)
 {
     HWND frame = m_frame->GetSafeHwnd();
+    EXPECT_TRUE(Ribbon().GetMenuStrip().IsEmpty());
     HMENU menu = ::LoadMenuW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
     ASSERT_NE(menu, nullptr);
     ::SetMenu(frame, menu);
@@ -193,22 +194,25 @@ TEST_F(RibbonBarTest, MenuBarStaysAttachedButGetsNoRoomWhileMaximised)
     };
     RECT border = {0, 0, 0, 0};
     ::AdjustWindowRectEx(&border, m_frame->GetStyle(), FALSE, m_frame->GetExStyle());
-    const int restored = clientTopGap();
-    EXPECT_GT(restored, -border.top) << "restored, the menu bar sits above the ribbon";
-
-    ::ShowWindow(frame, SW_MAXIMIZE);
+    for (int show : {SW_RESTORE, SW_MAXIMIZE, SW_RESTORE}) {
+        ::ShowWindow(frame, show);
+        PumpMessages();
+        EXPECT_EQ(clientTopGap(), -border.top) << "no menu bar above the ribbon: " << show;
+        EXPECT_EQ(::GetMenu(frame), menu);
+        RECT bar;
+        ::GetWindowRect(Ribbon().GetSafeHwnd(), &bar);
+        POINT origin = {0, 0};
+        ::ClientToScreen(frame, &origin);
+        EXPECT_EQ(bar.top, origin.y) << "the ribbon at the top of the client area";
+        // The menu's items are the ribbon's strip, beside its tab.
+        EXPECT_EQ(Ribbon().GetMenuStrip().GetMenu(), menu);
+        EXPECT_EQ(Ribbon().GetMenuStrip().GetLayout().GetCount(), 4);
+        EXPECT_GT(Ribbon().GetMenuStrip().GetLayout().GetBounds().left, Ribbon().GetLayout().GetTabs().back().right);
+    }
+    ::SetMenu(frame, nullptr);
     PumpMessages();
-    EXPECT_EQ(clientTopGap(), -border.top);
-    EXPECT_EQ(::GetMenu(frame), menu);
-    RECT bar;
-    ::GetWindowRect(Ribbon().GetSafeHwnd(), &bar);
-    POINT origin = {0, 0};
-    ::ClientToScreen(frame, &origin);
-    EXPECT_EQ(bar.top, origin.y) << "the ribbon at the top of the client area";
-
-    ::ShowWindow(frame, SW_RESTORE);
-    PumpMessages();
-    EXPECT_EQ(clientTopGap(), restored);
+    EXPECT_TRUE(Ribbon().GetMenuStrip().IsEmpty()) << "a menu taken away leaves the strip";
+    ::DestroyMenu(menu);
 }
 
 TEST_F(RibbonBarTest, CaptionShowsTheTitleAsItChanges)
