@@ -6,6 +6,10 @@ ID_CMD_OPEN=313
 ID_CMD_HELP=322
 ID_LOOK_WIN_2000=210
 WM_CLOSE=0x10
+WM_SYSCOMMAND=0x112
+SC_RESTORE=0xF120
+IDW_RIBBON=59398
+IDW_STATUS_BAR=59393
 KEY='HKCU\Software\Veskarinv1.0\Nestorel'
 
 nestorel_start() {
@@ -104,6 +108,59 @@ nestorel_scans_a_realistic_file() {
   e2e_screenshot after_scan >/dev/null
   nestorel_close
   e2e_expect_eq "$(sha256sum "$sample")" "$before" "the cache file is unchanged"
+}
+
+# The menu strip beside the ribbon's tab, with real input. Items at their
+# places in the ribbon under Wine's 8-point Tahoma: View 214, Help 252, in the
+# tab row 40 pixels down.
+nestorel_menu_strip_by_mouse_and_keyboard() {
+  nestorel_start
+  local ribbon status
+  ribbon=$(e2e_drv find-child --parent "$E2E_MAIN" --id $IDW_RIBBON --timeout 5000 | head -n 1)
+  status=$(e2e_drv find-child --parent "$E2E_MAIN" --id $IDW_STATUS_BAR --timeout 5000 | head -n 1)
+  local state
+  for state in maximised restored; do
+    if [ $state = restored ]; then
+      e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_SYSCOMMAND --wparam $SC_RESTORE
+      sleep 0.5
+      e2e_expect_eq "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" false "restored"
+    fi
+    local main_top x y
+    main_top=$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["rect"][1]')
+    read -r x y < <(e2e_drv window-info --hwnd "$ribbon" | e2e_json '"%d %d" % (d["rect"][0], d["rect"][1])')
+    # Nothing between the frame's border and the ribbon: no menu bar above it.
+    [ $((y - main_top)) -le 8 ] || e2e_fail "$state: the ribbon starts $((y - main_top)) px below the window's top"
+
+    # A click opens View's pop-up; the pointer over Help moves to Help's.
+    xdotool mousemove $((x + 214)) $((y + 40)) click 1
+    e2e_drv wait-window --pid "$E2E_PID" --class '#32768' --timeout 5000 >/dev/null
+    sleep 0.3
+    e2e_screenshot "view_open_$state" >/dev/null
+    xdotool mousemove $((x + 252)) $((y + 40))
+    sleep 0.5
+    e2e_screenshot "help_open_$state" >/dev/null
+    xdotool key Escape
+    sleep 0.3
+    xdotool key Escape
+    e2e_drv wait-window --pid "$E2E_PID" --class '#32768' --gone --timeout 5000 >/dev/null
+
+    # Alt goes to File; Right, Right to View; Down opens it with Status Bar
+    # selected; Enter runs it.
+    local visible
+    visible=$(e2e_drv window-info --hwnd "$status" | e2e_json 'd["visible"]')
+    xdotool key alt
+    sleep 0.3
+    xdotool key Right Right Down
+    e2e_drv wait-window --pid "$E2E_PID" --class '#32768' --timeout 5000 >/dev/null
+    sleep 0.3
+    e2e_screenshot "keyboard_view_$state" >/dev/null
+    xdotool key Return
+    sleep 0.5
+    e2e_expect_eq "$(e2e_drv window-info --hwnd "$status" | e2e_json 'd["visible"]')" \
+      "$([ "$visible" = true ] && echo false || echo true)" "$state: Status Bar from the keyboard"
+  done
+  xdotool mousemove 600 600
+  nestorel_close
 }
 
 e2e_run "$@"
