@@ -20,9 +20,10 @@ class FrameWnd : public fw::FrameWnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
     static constexpr int kSplitterSize = 5;
-    // What a narrow or low window keeps of its view: a few grid rows.
+    // What a narrow or low window keeps of its view: the grid's header, its
+    // filter row and a row of entries.
     static constexpr int kMinViewWidth = 120;
-    static constexpr int kMinViewHeight = 72;
+    static constexpr int kMinViewHeight = 96;
 
     FrameWnd();
     ~FrameWnd() override;
