@@ -17,6 +17,12 @@ if(WIN32)
     ${E2E_DIR}/driver/WindowCommands.cpp
     ${E2E_DIR}/driver/DialogCommands.cpp
     ${E2E_DIR}/driver/ControlCommands.cpp
+    ${E2E_DIR}/driver/CacheFiles.cpp
+    ${E2E_DIR}/driver/DialogAnswers.cpp
+    ${E2E_DIR}/driver/KeyInput.cpp
+    ${E2E_DIR}/driver/ProgramProcess.cpp
+    ${E2E_DIR}/driver/RandomRun.cpp
+    ${E2E_DIR}/driver/UserActions.cpp
   )
   target_link_options(nestorel_driver PRIVATE -municode)
   target_link_libraries(nestorel_driver PRIVATE comctl32)

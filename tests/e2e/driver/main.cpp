@@ -10,6 +10,7 @@
 
 #include "Commands.h"
 #include "Json.h"
+#include "RandomRun.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ const Subcommand kSubcommands[] = {
     {L"file-dialog", e2e::FileDialog, "[--pid P] [--caption C] (--path PATH | --cancel) [--timeout MS]  -> closed | prompt TEXT"},
     {L"listview-texts", e2e::ListViewTexts, "--hwnd H [--column K | --all-columns] [--json]  -> one line an item"},
     {L"treeview-texts", e2e::TreeViewTexts, "--hwnd H [--json]  -> one line an item, indented by depth"},
+    {L"random-run", e2e::RandomRun,
+     "--exe EXE --cache-list FILE --save-dir DIR [--seed N] [--seconds N] [--title T] [--log FILE] [--pid-file FILE]\n"
+     "      starts EXE and works it at random; exit 0 when nothing went wrong"},
 };
 
 int Usage()
