@@ -46,11 +46,14 @@ random_run() {
     "$seed" "$seconds" >>"$E2E_CASE_DIR/driver.log"
   tr -d '\r' <"$E2E_CASE_DIR/driver.out"
   if [ "$rc" -ne 0 ]; then
-    e2e_screenshot fault >/dev/null
-    echo "last steps:" >&2
-    tail -n 25 "$E2E_CASE_DIR/steps.log" >&2
-    cat "$E2E_CASE_DIR/driver.err" >&2
+    e2e_screenshot fault >/dev/null || true
     random_end_program
+    {
+      echo "last steps:"
+      tail -n 25 "$E2E_CASE_DIR/steps.log"
+      # Wine's file dialogs write a line for every look at drive Z:.
+      grep -v 'FS volume label and serial are not available' "$E2E_CASE_DIR/driver.err"
+    } >&2 || true
     e2e_fail "seed $seed: the random run found a fault (steps in $E2E_CASE_DIR/steps.log)"
   fi
   (cd "$cache" && sha256sum -c --quiet "$E2E_CASE_DIR/cache.sha256") || e2e_fail "seed $seed: a cache file changed"
@@ -60,8 +63,7 @@ random_run() {
 random_end_program() {
   local pid
   pid=$(tr -d '\r\n' <"$E2E_CASE_DIR/program.pid" 2>/dev/null) || return 0
-  [ -n "$pid" ] && e2e_drv terminate --pid "$pid" >/dev/null 2>&1
-  return 0
+  if [ -n "$pid" ]; then e2e_drv terminate --pid "$pid" >/dev/null 2>&1 || true; fi
 }
 
 nestorel_random_commands() {

@@ -125,13 +125,16 @@ Answer AnswerAtRandom(const OpenDialog& dialog, RandomSource& random, const Answ
             return GiveName(dialog, PickName(random, names.saveNames));
         if (pick < 94)
             return GiveName(dialog, names.missingFolderName);
-        return GiveName(dialog, L"");
+        // A bare name lands in the folder the dialog shows.
+        return GiveName(dialog, L"bare name.csv");
     }
     if (pick < 88)
         return GiveName(dialog, PickName(random, names.cacheFiles));
     if (pick < 94)
         return GiveName(dialog, names.missingFile);
-    return GiveName(dialog, names.cacheFolder);
+    Answer intoFolder = GiveName(dialog, names.cacheFolder);
+    intoFolder.closes = false;
+    return intoFolder;
 }
 
 Answer AnswerToLeave(const OpenDialog& dialog)

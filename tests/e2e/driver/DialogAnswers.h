@@ -41,6 +41,7 @@ struct Answer {
     std::wstring description;  // for the run's log
     long button = 0;  // the box's button pressed, 0 for a file dialog
     bool done = false;  // the button was pressed or the name given
+    bool closes = true;  // false for a folder name: the dialog goes into it and stays
 };
 
 Answer AnswerAtRandom(const OpenDialog& dialog, RandomSource& random, const AnswerNames& names);

@@ -17,6 +17,12 @@ bool IsKnownControl(const std::wstring& className)
            _wcsicmp(className.c_str(), L"Edit") == 0;
 }
 
+bool IsPicture(HWND control)
+{
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK;
+    return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
+}
+
 }  // namespace
 
 std::vector<HWND> FindDialogs(const DialogFilter& filter)
@@ -61,11 +67,15 @@ std::string DialogJson(HWND dialog)
 
 std::wstring MessageText(HWND dialog)
 {
-    std::vector<HWND> message = Descendants(dialog, L"Static", kMessageTextId);
-    if (!message.empty())
-        return TextOf(message.front());
+    // A picture without an id of its own (the about box's) shares the message's id.
+    for (HWND message : Descendants(dialog, L"Static", kMessageTextId)) {
+        if (!IsPicture(message))
+            return TextOf(message);
+    }
     std::wstring joined;
     for (HWND child : Descendants(dialog, L"Static", -1)) {
+        if (IsPicture(child))
+            continue;
         std::wstring text = TextOf(child);
         if (text.empty() || !IsWindowVisible(child))
             continue;

@@ -191,7 +191,7 @@ bool Run::AnswerOne(const std::vector<OpenDialog>& dialogs, bool toLeave)
         m_closeConfirmedAt = GetTickCount();
     }
     m_busyRefusedClose = dialog.text == kCloseRefusal;
-    if (!WaitAnswered(dialog, 3000))
+    if (answer.closes && !WaitAnswered(dialog, 3000))
         Log(L"(the dialog is still open 3 s after the answer)");
     return true;
 }
