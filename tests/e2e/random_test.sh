@@ -47,6 +47,7 @@ random_run() {
   tr -d '\r' <"$E2E_CASE_DIR/driver.out"
   if [ "$rc" -ne 0 ]; then
     e2e_screenshot fault >/dev/null || true
+    random_backtrace
     random_end_program
     {
       echo "last steps:"
@@ -57,6 +58,16 @@ random_run() {
     e2e_fail "seed $seed: the random run found a fault (steps in $E2E_CASE_DIR/steps.log)"
   fi
   (cd "$cache" && sha256sum -c --quiet "$E2E_CASE_DIR/cache.sha256") || e2e_fail "seed $seed: a cache file changed"
+}
+
+# Every thread's stack of the program left running at a fault (a hang shows
+# where it waits), into backtrace.txt.
+random_backtrace() {
+  local pid
+  pid=$(tr -d '\r\n' <"$E2E_CASE_DIR/program.pid" 2>/dev/null) || return 0
+  [ -n "$pid" ] || return 0
+  printf 'bt all\ndetach\nquit\n' | timeout 60 taskset -c "$NESTOREL_WINE_CPU" wine winedbg "$pid" \
+    >"$E2E_CASE_DIR/backtrace.txt" 2>&1 || true
 }
 
 # The program the driver started and left running at a fault, by its id.
