@@ -69,6 +69,7 @@ private:
     bool Step();
     bool AnswerOne(const std::vector<OpenDialog>& dialogs, bool toLeave);
     bool CheckAfterStep();
+    bool CollectEnd();
     bool ProgramEnded();
     bool WindDown();
     void Log(const std::wstring& line);
@@ -147,8 +148,20 @@ bool Run::StartProgram()
     return true;
 }
 
-// The program has ended: after a confirmed close with 16 the run goes on with
-// a new start; any other end is a fault.
+// The program has ended, or will after a confirmed close: waits for it,
+// checks how it ended and forgets it.
+bool Run::CollectEnd()
+{
+    if (!m_program->WaitEnd(m_closeConfirmed ? kExitTimeoutMs : 0))
+        return Fault(L"the close was confirmed but the program still runs after 15 s"), false;
+    if (!ProgramEnded())
+        return false;
+    m_program.reset();
+    return true;
+}
+
+// After a confirmed close, an end with 16 and unchanged cache files lets the
+// run go on with a new start; any other end is a fault.
 bool Run::ProgramEnded()
 {
     const DWORD code = m_program->ExitCode();
@@ -201,15 +214,9 @@ bool Run::Step()
     ++m_step;
     if (!m_program)
         return StartProgram();
-    if (m_closeConfirmed || m_program->Ended()) {
-        // After a confirmed close nothing more is done to the window.
-        if (!m_program->WaitEnd(m_closeConfirmed ? kExitTimeoutMs : 0))
-            return Fault(L"the close was confirmed but the program still runs after 15 s"), false;
-        if (!ProgramEnded())
-            return false;
-        m_program.reset();
-        return true;
-    }
+    // After a confirmed close nothing more is done to the window.
+    if (m_closeConfirmed || m_program->Ended())
+        return CollectEnd();
     HWND main = m_program->MainWindow();
     std::vector<OpenDialog> answerable = Answerable(DialogsOf(m_program->Pid()));
     const bool enabled = IsWindowEnabled(main) != FALSE;
@@ -274,14 +281,8 @@ bool Run::WindDown()
     const DWORD until = GetTickCount() + kWindDownMs;
     while (GetTickCount() < until) {
         ++m_step;
-        if (m_closeConfirmed || m_program->Ended()) {
-            if (!m_program->WaitEnd(m_closeConfirmed ? kExitTimeoutMs : 0))
-                return Fault(L"the close was confirmed but the program still runs after 15 s"), false;
-            if (!ProgramEnded())
-                return false;
-            m_program.reset();
-            return true;
-        }
+        if (m_closeConfirmed || m_program->Ended())
+            return CollectEnd();
         HWND main = m_program->MainWindow();
         std::vector<OpenDialog> answerable = Answerable(DialogsOf(m_program->Pid()));
         if (!answerable.empty()) {
