@@ -23,3 +23,25 @@ CRunState& CRunState::Current()
     }
     return *s_current;
 }
+
+CRunState::BusyClaim CRunState::ClaimBusy()
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    SetBusy(1);
+    return ++m_latestClaim;
+}
+
+CRunState::BusyClaim CRunState::LatestClaim() const
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    return m_latestClaim;
+}
+
+bool CRunState::ReleaseBusy(BusyClaim claim)
+{
+    std::lock_guard<std::mutex> lock(m_claimMutex);
+    if (claim != m_latestClaim)
+        return false;
+    SetBusy(0);
+    return true;
+}

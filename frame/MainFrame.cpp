@@ -1,11 +1,14 @@
 #include "frame/MainFrame.h"
 
+#include <exception>
+
 #include "app/Messages.h"
 #include "app/RunState.h"
 #include "frame/RibbonSetup.h"
 #include "kit/DockingMode.h"
 #include "kit/VisualManager.h"
 #include "fw/Module.h"
+#include "fw/StdIds.h"
 #include "kit/Workspace.h"
 #include "nk2/NK2Reader.h"
 #include "panes/BrisoltListCtrl.h"
@@ -41,7 +44,11 @@ FW_BEGIN_MESSAGE_MAP(CMainFrame, kit::FrameWnd)
     FW_ON_MESSAGE(UWM_RUN_ON_UI_THREAD, &CMainFrame::OnRunOnUiThread)
     FW_ON_WM_CONTEXTMENU()
     FW_ON_WM_CLOSE()
+    FW_ON_WM_DESTROY()
     FW_ON_WM_TIMER()
+    FW_ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, &CMainFrame::OnUpdateFileCommand)
+    FW_ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, &CMainFrame::OnUpdateFileCommand)
+    FW_ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, &CMainFrame::OnUpdateFileCommand)
 FW_END_MESSAGE_MAP()
 
 namespace {
@@ -68,9 +75,13 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     // The close road deletes the reader; a window torn down otherwise (a
-    // failed start, a test) must not leak it or its open file.
+    // failed start, a test) must not leak it or its open file. A worker that
+    // outlived the destruction's wait may still use it: it is left alone.
     if (m_hScanThread) {
-        ::WaitForSingleObject(m_hScanThread, INFINITE);
+        if (::WaitForSingleObject(m_hScanThread, 0) != WAIT_OBJECT_0) {
+            ::OutputDebugStringA("Nestorel: the scan worker did not end with the main window\n");
+            return;
+        }
         ::CloseHandle(m_hScanThread);
     }
     delete m_pReader;
@@ -221,10 +232,23 @@ LRESULT CMainFrame::OnRunOnUiThread(WPARAM, LPARAM lParam)
 
 void CMainFrame::RunOnUiThread(const std::function<void()>& work)
 {
-    if (::GetWindowThreadProcessId(m_hWnd, nullptr) == ::GetCurrentThreadId())
+    if (::GetWindowThreadProcessId(m_hWnd, nullptr) == ::GetCurrentThreadId()) {
         work();
-    else
-        ::SendMessageW(m_hWnd, UWM_RUN_ON_UI_THREAD, 0, reinterpret_cast<LPARAM>(&work));
+        return;
+    }
+    // A failure on the user-interface thread belongs to the worker that asked:
+    // the window procedure would swallow it.
+    std::exception_ptr failure;
+    const std::function<void()> guarded = [&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    ::SendMessageW(m_hWnd, UWM_RUN_ON_UI_THREAD, 0, reinterpret_cast<LPARAM>(&guarded));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void CMainFrame::LogLineNow(const std::wstring& line)

@@ -76,7 +76,10 @@ public:
     LRESULT OnRunOnUiThread(WPARAM wParam, LPARAM lParam);
     void OnContextMenu(HWND, POINT) {}
     void OnClose();
+    void OnDestroy();
     void OnTimer(UINT_PTR id);
+    // The classic menu's file commands (their dialogs would nest in Log's).
+    void OnUpdateFileCommand(fw::CmdUI* ui);
 
     CRibbonBarCls m_ribbonBar;
     kit::RibbonMainButton m_appButton;
@@ -117,8 +120,13 @@ private:
     void HideProgress() override;
 
     static UINT ScanWorkerProc(void* param);
+    // Ends a running scan when the window goes: clears the flag and waits for
+    // the worker, still answering its sends, for at most the given time.
+    void StopScanForDestruction(DWORD timeoutMs);
 
     HANDLE m_hScanThread = nullptr;
+    // Set once the window is being destroyed: the worker shows no notice then.
+    bool m_bDestroying = false;
 };
 
 // Runs one piece of work on the main window's thread (lParam: the work).

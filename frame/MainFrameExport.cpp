@@ -55,12 +55,14 @@ void CMainFrame::OnLog()
 {
     if (RefuseFileCommand())
         return;
-    CRunState::Current().SetBusy(1);
+    // Cleared only through this claim: a Stop and an Open during the dialog
+    // start a scan that this command's end must leave running.
+    const CRunState::BusyClaim claim = CRunState::Current().ClaimBusy();
     CSaveFileDlg dialog;
     dialog.DoModal(L"Text Files (*.TXT)|*.txt||", L"txt", nullptr);
     fw::StdioFile file;
     if (dialog.m_szFileName[0] == L'\0' || !file.Open(dialog.m_szFileName, fw::StreamFile::kCreateWrite)) {
-        CRunState::Current().SetBusy(0);
+        CRunState::Current().ReleaseBusy(claim);
         fw::Prompts::MessageBox(m_hWnd, kBadLogPath, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -71,12 +73,12 @@ void CMainFrame::OnLog()
     const bool written = file.WriteString(text);
     file.Close();
     if (!written) {
-        CRunState::Current().SetBusy(0);
+        CRunState::Current().ReleaseBusy(claim);
         fw::Prompts::MessageBox(m_hWnd, kBadLogPath, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     LogLineNow(kLogSaved);
-    CRunState::Current().SetBusy(0);
+    CRunState::Current().ReleaseBusy(claim);
     fw::Prompts::MessageBox(m_hWnd, kLogSaved, kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -102,7 +104,7 @@ void CMainFrame::OnSave()
     const std::size_t slash = tablePath.find_last_of(L"\\/");
     const std::wstring folder = slash == std::wstring::npos ? std::wstring() : tablePath.substr(0, slash);
 
-    CRunState::Current().SetBusy(1);
+    const CRunState::BusyClaim claim = CRunState::Current().ClaimBusy();
     LogLineNow(L"Path selected for saving files: " + folder);
     LogLineNow(L"Saving vcf files.");
     bool ok = true;
@@ -124,7 +126,7 @@ void CMainFrame::OnSave()
         table += CsvDataLine(row);
     ok = WriteNewFile(tablePath, table, fw::StreamFile::kCreateWrite) && ok;
     LogLineNow(L"Saving completed: " + tablePath);
-    CRunState::Current().SetBusy(0);
+    CRunState::Current().ReleaseBusy(claim);
     // A folder that refused some files must not pass for a complete export.
     if (!ok)
         LogLineNow(kSaveFailed);

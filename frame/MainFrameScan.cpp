@@ -21,6 +21,8 @@ constexpr wchar_t kCaption[] = L"Nestorel";
 constexpr wchar_t kBusyText[] = L"Please stop the running process to continue the next process.";
 constexpr wchar_t kNotValidText[] = L"Selected NK2 file is not valid.";
 constexpr wchar_t kStopQuestion[] = L"Are you sure to stop the running process?";
+// How long the window's destruction waits for a stopped worker.
+constexpr DWORD kDestroyWaitMs = 10000;
 
 std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
 
@@ -52,7 +54,7 @@ void CMainFrame::OnOpen()
         m_hScanThread = nullptr;
     }
 
-    CRunState::Current().SetBusy(1);
+    CRunState::Current().ClaimBusy();
     if (m_pGridCtrl) {
         m_pGridCtrl->RemoveAll();
         m_pGridCtrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -74,15 +76,56 @@ void CMainFrame::OnOpen()
 
 void CMainFrame::OnStop()
 {
-    if (CRunState::Current().IsBusy() != 1)
+    CRunState& run = CRunState::Current();
+    if (run.IsBusy() != 1)
         return;
+    // The answer concerns the busy state asked about: a Yes found after it
+    // has ended never stops a later scan or command.
+    const CRunState::BusyClaim asked = run.LatestClaim();
     if (fw::Prompts::MessageBox(m_hWnd, kStopQuestion, kCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES)
-        CRunState::Current().SetBusy(0);
+        run.ReleaseBusy(asked);
 }
 
 void CMainFrame::OnUpdateStop(fw::CmdUI* ui)
 {
     ui->Enable(CRunState::Current().IsBusy() != 0);
+}
+
+void CMainFrame::OnUpdateFileCommand(fw::CmdUI* ui)
+{
+    // While busy the main window is reachable during a dialog only through
+    // Log's ownerless one; a file dialog must not nest inside it.
+    ui->Enable(CRunState::Current().IsBusy() == 0);
+}
+
+void CMainFrame::OnDestroy()
+{
+    StopScanForDestruction(kDestroyWaitMs);
+    kit::FrameWnd::OnDestroy();
+}
+
+void CMainFrame::StopScanForDestruction(DWORD timeoutMs)
+{
+    m_bDestroying = true;
+    if (!m_hScanThread)
+        return;
+    CRunState::Current().SetBusy(0);
+    // The worker may be waiting in a send to this thread: answer sends while
+    // waiting, nothing else.
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        const DWORD spent = ::GetTickCount() - start;
+        if (spent >= timeoutMs)
+            return;
+        const DWORD result =
+            ::MsgWaitForMultipleObjects(1, &m_hScanThread, FALSE, timeoutMs - spent, QS_SENDMESSAGE);
+        if (result == WAIT_OBJECT_0)
+            break;
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    ::CloseHandle(m_hScanThread);
+    m_hScanThread = nullptr;
 }
 
 void CMainFrame::OnTimer(UINT_PTR id)
@@ -166,7 +209,13 @@ int CMainFrame::GridRowCount()
 
 void CMainFrame::ShowNotice(const std::u16string& text)
 {
-    fw::Prompts::MessageBox(m_hWnd, Wide(text), kCaption, MB_OK | MB_ICONINFORMATION);
+    // Shown by the user-interface thread: among that thread's other boxes it
+    // keeps the main window disabled under them and opens as the active one.
+    const std::wstring notice = Wide(text);
+    RunOnUiThread([&] {
+        if (!m_bDestroying)
+            fw::Prompts::MessageBox(m_hWnd, notice, kCaption, MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 void CMainFrame::HideProgress()

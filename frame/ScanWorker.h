@@ -4,7 +4,8 @@
 
 #include "frame/ScanHost.h"
 
-// Returns 1 on every path.
+// Returns 1 on every path; whatever fails on the way, the scan ends with
+// its closing texts, the busy flag clear, the timer stopped and the bar hidden.
 unsigned RunScan(IScanHost& host);
 
 // Texts the scan shows.
@@ -13,6 +14,7 @@ extern const char16_t kLogShowingData[];
 extern const char16_t kLogTotalRecords[];
 extern const char16_t kScanCompleted[];
 extern const char16_t kScanReadFailed[];
+extern const char16_t kScanFailed[];
 
 std::u16string FormatCaption(const std::u16string& path, int rows);  // "%s [%d]", empty for no row
 std::u16string FormatTotal(int rows);                                // "%s[%d]"

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "fw/Module.h"
+#include "fw/NestedBoxGuard.h"
 #include "fw/WinApp.h"
 
 namespace fw {
@@ -21,7 +22,9 @@ INT_PTR Dialog::DoModal()
     Wnd* owner = m_pParentWnd;
     if (!owner && WinApp::Current())
         owner = WinApp::Current()->m_pMainWnd;
-    return ::DialogBoxParamW(InstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), owner ? owner->GetSafeHwnd() : nullptr,
+    const HWND ownerWindow = NestedBoxGuard::ModalOwnerFor(owner ? owner->GetSafeHwnd() : nullptr);
+    const NestedBoxGuard guard(ownerWindow);
+    return ::DialogBoxParamW(InstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), ownerWindow,
                              &Dialog::StaticDialogProc, reinterpret_cast<LPARAM>(this));
 }
 

@@ -85,12 +85,15 @@ FrameWnd* DocTemplate::CreateNewFrame(Document* doc)
     return frame;
 }
 
+std::wstring DocTemplate::DefaultTitle() const
+{
+    const std::wstring title = GetDocString(kDocName);
+    return title.empty() ? std::wstring(L"Untitled") : title;
+}
+
 void DocTemplate::SetDefaultTitle(Document* doc)
 {
-    std::wstring title = GetDocString(kDocName);
-    if (title.empty())
-        title = L"Untitled";
-    doc->SetTitle(title.c_str());
+    doc->SetTitle(DefaultTitle().c_str());
 }
 
 SingleDocTemplate::~SingleDocTemplate()

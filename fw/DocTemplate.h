@@ -36,6 +36,8 @@ public:
     Document* CreateNewDocument();
     FrameWnd* CreateNewFrame(Document* doc);
     void SetDefaultTitle(Document* doc);
+    // The title of a new document ("Untitled" when the resource names none).
+    std::wstring DefaultTitle() const;
 
     UINT GetResourceId() const { return m_nIDResource; }
 

@@ -40,6 +40,7 @@ BOOL Document::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.clear();
+    m_openedFrom = FileIdentity();
     SetModifiedFlag(false);
     return TRUE;
 }
@@ -56,14 +57,20 @@ BOOL Document::OnOpenDocument(const wchar_t* path)
     Archive ar(file, false);
     Serialize(ar);
     file.Close();
+    m_openedFrom = FileIdentity::Of(path);
     SetModifiedFlag(false);
     return TRUE;
+}
+
+bool Document::IsOpenedFrom(const wchar_t* path) const
+{
+    return path && *path && m_openedFrom.IsSameFileAs(FileIdentity::Of(path));
 }
 
 BOOL Document::OnSaveDocument(const wchar_t* path)
 {
     StreamFile file;
-    if (!path || !file.Open(path, StreamFile::kCreateWrite)) {
+    if (!path || IsOpenedFrom(path) || !file.Open(path, StreamFile::kCreateWrite)) {
         AppMessageBox(kFailedToSave);
         return FALSE;
     }
@@ -108,9 +115,11 @@ BOOL Document::DoSave(const wchar_t* path, BOOL replace)
 {
     std::wstring newName = path ? path : L"";
     if (newName.empty()) {
-        newName = m_strPathName;
+        const bool fromOpenedFile = IsOpenedFrom(m_strPathName.c_str());
+        newName = fromOpenedFile ? std::wstring() : m_strPathName;
         if (newName.empty()) {
-            newName = m_strTitle;
+            // The opened file's own name would invite writing over it.
+            newName = fromOpenedFile && m_pDocTemplate ? m_pDocTemplate->DefaultTitle() : m_strTitle;
             // A title is not always a valid file name.
             newName.erase(std::remove_if(newName.begin(), newName.end(),
                                          [](wchar_t c) { return std::wcschr(L"\\/:*?\"<>|", c) != nullptr; }),
@@ -140,8 +149,10 @@ BOOL Document::DoFileSave()
 {
     const DWORD attributes = m_strPathName.empty() ? INVALID_FILE_ATTRIBUTES
                                                    : ::GetFileAttributesW(m_strPathName.c_str());
-    // A document without a file, or whose file has become read-only, asks for a name.
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY))
+    // A document without a file, or whose file has become read-only, or that
+    // was opened from its file, asks for a name.
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) ||
+        IsOpenedFrom(m_strPathName.c_str()))
         return DoSave(nullptr);
     return DoSave(m_strPathName.c_str());
 }

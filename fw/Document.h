@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fw/CmdTarget.h"
+#include "fw/FileIdentity.h"
 #include "fw/StreamFile.h"
 
 namespace fw {
@@ -25,13 +26,16 @@ public:
     // Reads the file through Serialize; reports a file that cannot be opened.
     virtual BOOL OnOpenDocument(const wchar_t* path);
     // Writes the file through Serialize; reports a file that cannot be created.
+    // Never writes over the file the document was opened from: the document
+    // may hold less than that file, and writing would lose the rest.
     virtual BOOL OnSaveDocument(const wchar_t* path);
     virtual void OnCloseDocument();
     virtual void DeleteContents();
     virtual void Serialize(Archive& ar);
     // Asks whether to save a modified document; false: cancelled.
     virtual BOOL SaveModified();
-    // Saves into path, or into a name asked for when path is null or empty.
+    // Saves into path, or into a name asked for when path is null or empty
+    // (for a document opened from a file, a name as for a new document).
     // With replace the document takes the new name.
     virtual BOOL DoSave(const wchar_t* path, BOOL replace = TRUE);
     BOOL DoFileSave();
@@ -43,6 +47,8 @@ public:
     virtual void SetPathName(const wchar_t* path);
     const std::wstring& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const wchar_t* title);
+    // Whether path names the file the document was last opened from.
+    bool IsOpenedFrom(const wchar_t* path) const;
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     DocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
@@ -62,6 +68,7 @@ protected:
     std::wstring m_strTitle;
     bool m_bModified = false;
     std::vector<View*> m_views;
+    FileIdentity m_openedFrom;
 };
 
 }  // namespace fw

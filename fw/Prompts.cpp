@@ -1,5 +1,7 @@
 #include "fw/Prompts.h"
 
+#include "fw/NestedBoxGuard.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& request)
 
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = request.owner;
+    ofn.hwndOwner = NestedBoxGuard::ModalOwnerFor(request.owner);
     ofn.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = buffer.data();
@@ -30,6 +32,7 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& request)
     ofn.lpstrDefExt = request.defaultExt.empty() ? nullptr : request.defaultExt.c_str();
     ofn.Flags = request.flags | OFN_EXPLORER;
 
+    const NestedBoxGuard guard(ofn.hwndOwner);
     const BOOL ok = request.open ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
     FileDialogAnswer answer;
     answer.ok = ok != FALSE;
@@ -44,7 +47,9 @@ int Prompts::MessageBox(const MessageBoxRequest& request)
 {
     if (PromptAnswerer* answerer = g_answerer.load())
         return answerer->AnswerMessageBox(request);
-    return ::MessageBoxW(request.owner, request.text.c_str(), request.caption.c_str(), request.type);
+    const HWND owner = NestedBoxGuard::ModalOwnerFor(request.owner);
+    const NestedBoxGuard guard(owner);
+    return ::MessageBoxW(owner, request.text.c_str(), request.caption.c_str(), request.type);
 }
 
 int Prompts::MessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type)

@@ -15,10 +15,12 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/fw/DocTemplate.cpp
     ${CMAKE_SOURCE_DIR}/fw/Document.cpp
     ${CMAKE_SOURCE_DIR}/fw/FileDialog.cpp
+    ${CMAKE_SOURCE_DIR}/fw/FileIdentity.cpp
     ${CMAKE_SOURCE_DIR}/fw/FrameWnd.cpp
     ${CMAKE_SOURCE_DIR}/fw/ImageList.cpp
     ${CMAKE_SOURCE_DIR}/fw/ListCtrl.cpp
     ${CMAKE_SOURCE_DIR}/fw/MenuCmdUI.cpp
+    ${CMAKE_SOURCE_DIR}/fw/NestedBoxGuard.cpp
     ${CMAKE_SOURCE_DIR}/fw/Module.cpp
     ${CMAKE_SOURCE_DIR}/fw/Profile.cpp
     ${CMAKE_SOURCE_DIR}/fw/ProgressCtrl.cpp

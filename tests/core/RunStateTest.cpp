@@ -25,3 +25,24 @@ TEST(RunState, MessageNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunState, AClaimClearsOnlyItsOwnBusyState)
+{
+    CRunState state;
+    const CRunState::BusyClaim log = state.ClaimBusy();
+    EXPECT_EQ(state.IsBusy(), 1);
+    EXPECT_EQ(state.LatestClaim(), log);
+    state.SetBusy(0);  // a confirmed Stop
+    const CRunState::BusyClaim scan = state.ClaimBusy();
+    EXPECT_NE(scan, log);
+    EXPECT_FALSE(state.ReleaseBusy(log));  // the earlier command ends
+    EXPECT_EQ(state.IsBusy(), 1);          // the later scan goes on
+    EXPECT_TRUE(state.ReleaseBusy(scan));
+    EXPECT_EQ(state.IsBusy(), 0);
+    EXPECT_TRUE(state.ReleaseBusy(scan));  // again: nothing newer, still clear
+    EXPECT_EQ(state.IsBusy(), 0);
+}
+
+}  // namespace

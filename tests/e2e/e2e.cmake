@@ -66,6 +66,8 @@ if(WIN32)
       nestorel_look_survives_a_restart
       nestorel_help_opens_the_help_file_or_says_it_is_missing
       nestorel_scans_a_realistic_file
-      nestorel_menu_strip_by_mouse_and_keyboard)
+      nestorel_menu_strip_by_mouse_and_keyboard
+      nestorel_classic_save_after_open_keeps_the_cache_file
+      nestorel_notice_under_an_open_stop_question)
   endif()
 endif()

@@ -3,6 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 ID_CMD_OPEN=313
+ID_CMD_STOP=314
 ID_CMD_HELP=322
 ID_LOOK_WIN_2000=210
 WM_CLOSE=0x10
@@ -160,6 +161,90 @@ nestorel_menu_strip_by_mouse_and_keyboard() {
       "$([ "$visible" = true ] && echo false || echo true)" "$state: Status Bar from the keyboard"
   done
   xdotool mousemove 600 600
+  nestorel_close
+}
+
+# The dialogs of the program now, as JSON.
+nestorel_dialogs() { e2e_drv dialogs --pid "$E2E_PID"; }
+
+# Waits until the program shows a box with this text; prints its handle.
+nestorel_wait_box() {
+  local text=$1 i hwnd
+  for ((i = 0; i < ${2:-60} * 4; i++)); do
+    hwnd=$(nestorel_dialogs | python3 -c 'import json,sys; t=sys.argv[1]
+print(next((d["hwnd"] for d in json.load(sys.stdin) if d["text"] == t), ""))' "$text")
+    [ -n "$hwnd" ] && { echo "$hwnd"; return 0; }
+    sleep 0.25
+  done
+  e2e_fail "no box \"$text\""
+}
+
+# Waits until no box of the program shows this text.
+nestorel_wait_box_gone() {
+  local text=$1 i
+  for ((i = 0; i < 20; i++)); do
+    nestorel_dialogs | python3 -c 'import json,sys; t=sys.argv[1]
+sys.exit(any(d["text"] == t for d in json.load(sys.stdin)))' "$text" && return 0
+    sleep 0.25
+  done
+  e2e_fail "the box \"$text\" is still open"
+}
+
+nestorel_main_enabled() { e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["enabled"]'; }
+
+# Real keys to whatever the desktop has active, as a user types them.
+nestorel_keys() { xdotool key --delay 50 "$@"; }
+
+nestorel_classic_save_after_open_keeps_the_cache_file() {
+  local sample="$E2E_CASE_DIR/contacts.nk2"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/make_nk2.py" "$sample" 50
+  local before
+  before=$(sha256sum "$sample")
+  nestorel_start
+  sleep 1
+  nestorel_keys ctrl+o
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed "File > Open"
+  sleep 0.5
+  nestorel_keys ctrl+s
+  # Save asks for a name; naming the opened file and confirming is refused.
+  e2e_expect_contains "$(e2e_file_dialog "$sample")" "prompt " "the overwrite question"
+  e2e_drv answer-box --pid "$E2E_PID" --button 6 >/dev/null
+  e2e_expect_eq "$(e2e_answer 1)" "Failed to save document."
+  e2e_expect_eq "$(sha256sum "$sample")" "$before" "the cache file after Save named it"
+  nestorel_keys ctrl+s
+  e2e_expect_eq "$(e2e_file_dialog --cancel)" closed "Save asks again"
+  e2e_screenshot after_save >/dev/null
+  nestorel_close
+  e2e_expect_eq "$(sha256sum "$sample")" "$before" "the cache file is unchanged"
+}
+
+nestorel_notice_under_an_open_stop_question() {
+  local sample="$E2E_CASE_DIR/many.nk2"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/make_nk2.py" "$sample" 8000
+  nestorel_start
+  e2e_command $ID_CMD_OPEN
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
+  sleep 0.3
+  # The question is left open while the scan ends behind it.
+  e2e_command $ID_CMD_STOP
+  nestorel_wait_box "Are you sure to stop the running process?" 10 >/dev/null
+  nestorel_wait_box "Scanning completed for selected file." 90 >/dev/null
+  e2e_expect_eq "$(nestorel_main_enabled)" false "main window under the notice"
+  e2e_screenshot notice_over_question >/dev/null
+  # Enter reaches the notice: it is the active window.
+  nestorel_keys Return
+  nestorel_wait_box_gone "Scanning completed for selected file."
+  local texts
+  texts=$(nestorel_dialogs | e2e_json '"|".join(x["text"] for x in d)')
+  e2e_expect_eq "$texts" "Are you sure to stop the running process?" "boxes left after Enter"
+  e2e_expect_eq "$(nestorel_main_enabled)" false "main window under the question"
+  e2e_screenshot question_after_notice >/dev/null
+  # The question is the active box above the main window: Enter answers it (Yes).
+  nestorel_keys Return
+  nestorel_wait_box_gone "Are you sure to stop the running process?"
+  e2e_expect_eq "$(nestorel_dialogs)" "[]" "no box left"
+  e2e_expect_eq "$(nestorel_main_enabled)" true "main window after the question"
+  e2e_expect_contains "$(e2e_drv listview-texts --hwnd "$(e2e_child SysListView32)")" "Total records found: [8001]"
   nestorel_close
 }
 

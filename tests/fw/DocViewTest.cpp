@@ -275,6 +275,52 @@ TEST_F(DocView, NewAndOpenKeepTheSameDocumentFrameAndView)
     ::DeleteFileW(path.c_str());
 }
 
+TEST_F(DocView, ADocumentNeverWritesOverTheFileItWasOpenedFrom)
+{
+    const std::wstring opened = TempPath(L"fw_doc_source.bin");
+    const std::wstring other = TempPath(L"fw_doc_copy.bin");
+    HANDLE h = ::CreateFileW(opened.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written;
+    ::WriteFile(h, "data", 4, &written, nullptr);
+    ::CloseHandle(h);
+    m_prompts.AnswerNextFileDialog(opened);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(m_doc->GetPathName(), opened);
+
+    // Save asks for a name as for a new document; the opened file, named
+    // again (also spelt otherwise), is refused.
+    const size_t slash = opened.find_last_of(L'\\');
+    const std::wstring otherSpelling = opened.substr(0, slash) + L"\\.\\" + opened.substr(slash + 1);
+    m_prompts.AnswerNextFileDialog(otherSpelling);
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_FILE_SAVE);
+    m_prompts.AnswerNextFileDialog(opened);
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(FileSize(opened), 4);
+    ASSERT_EQ(m_prompts.FileDialogs().size(), 3u);
+    const fw::FileDialogRequest save = m_prompts.FileDialogs()[1];
+    EXPECT_FALSE(save.open);
+    EXPECT_EQ(save.fileName, L"Untitled");
+    EXPECT_NE(save.flags & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_EQ(m_prompts.FileDialogs()[2].fileName, L"Untitled");
+    ASSERT_EQ(m_prompts.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_prompts.MessageBoxes()[0].text, L"Failed to save document.");
+    EXPECT_EQ(m_doc->GetPathName(), opened);
+
+    // Another name is written, and from then on Save writes there unasked.
+    m_prompts.AnswerNextFileDialog(other);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(m_prompts.FileDialogs().size(), 4u);
+    EXPECT_EQ(FileSize(other), 0);
+    EXPECT_EQ(FileSize(opened), 4);
+    EXPECT_EQ(m_doc->GetPathName(), other);
+    EXPECT_EQ(m_prompts.Unexpected(), 0);
+    ::DeleteFileW(opened.c_str());
+    ::DeleteFileW(other.c_str());
+}
+
 TEST_F(DocView, OpeningAMissingFileIsReportedByTheFramework)
 {
     m_prompts.AnswerNextFileDialog(L"C:\\no\\such\\file.bin");

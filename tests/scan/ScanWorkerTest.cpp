@@ -1,9 +1,20 @@
 // The scan worker's sequence against a recording main window.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#endif
+
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "app/Messages.h"
 #include "app/RunState.h"
@@ -52,9 +63,18 @@ public:
         if (onRow)
             onRow(rows.size());
     }
-    int GridRowCount() override { return static_cast<int>(rows.size()); }
+    int GridRowCount() override
+    {
+        if (failRowCountOnce) {
+            failRowCountOnce = false;
+            throw std::bad_alloc();
+        }
+        return static_cast<int>(rows.size());
+    }
     void ShowNotice(const std::u16string& text) override
     {
+        if (failNotice)
+            throw std::bad_alloc();
         journal.push_back(u"notice " + text + (CRunState::Current().IsBusy() ? u" (busy)" : u""));
     }
     void HideProgress() override { journal.push_back(u"hide progress"); }
@@ -65,6 +85,8 @@ public:
     std::vector<ColumnTexts> rows;
     bool logPositions = false;
     bool timerStopped = false;
+    bool failRowCountOnce = false;
+    bool failNotice = false;
     std::function<void(const RecordedMessage&)> onMessage;
     std::function<void(std::size_t)> onRow;
 
@@ -197,5 +219,127 @@ TEST(ScanWorker, ReplacesThePreviousReader)
     EXPECT_EQ(host.rows.size(), 6u);
     EXPECT_TRUE(host.reader->m_file.IsOpen());
 }
+
+}  // namespace
+
+namespace {
+
+bool Contains(const std::vector<std::u16string>& journal, const std::u16string& entry)
+{
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+// Whatever fails inside a scan, it ends as a scan ends: the total of the rows
+// added, the closing line and notice saying it stopped, the flag clear, the
+// timer stopped and the bar hidden.
+TEST(ScanWorker, AFailureAnywhereEndsTheScanWithItsClosingTexts)
+{
+    struct Case {
+        const char* where;
+        std::function<void(FakeHost&)> inject;
+        int rowsAdded;  // in the total
+    };
+    const std::vector<Case> cases = {
+#ifndef _WIN32
+        // Natively the reader's messages are plain calls; on Windows nothing
+        // may be thrown through a window procedure.
+        {"the reader, while scanning",
+         [](FakeHost& host) {
+             host.onMessage = [](const RecordedMessage& m) {
+                 if (m.message == UWM_PROGRESS_RANGE && m.lParam == 1000)
+                     throw std::runtime_error("injected");
+             };
+         },
+         0},
+#endif
+        {"a grid row",
+         [](FakeHost& host) {
+             host.onRow = [](std::size_t added) {
+                 if (added == 3)
+                     throw std::bad_alloc();
+             };
+         },
+         3},
+        {"the row count", [](FakeHost& host) { host.failRowCountOnce = true; }, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TempFile file(RealisticFile(9));
+        FakeHost host(file.Path());
+        c.inject(host);
+        const auto journal = Scan(host);
+        EXPECT_TRUE(host.timerStopped);
+        EXPECT_EQ(journal.back(), u"hide progress");
+        EXPECT_TRUE(Contains(journal, u"log Scanning stopped: an error ended the scan before its end."));
+        EXPECT_TRUE(Contains(journal, u"notice Scanning stopped: an error ended the scan before its end. (busy)"));
+        EXPECT_FALSE(Contains(journal, u"log Scanning completed for selected file."));
+        EXPECT_EQ(host.rows.size(), static_cast<std::size_t>(c.rowsAdded));
+        EXPECT_TRUE(Contains(journal, u"log Total records found: [" + DecimalText(c.rowsAdded) + u"]"));
+    }
+}
+
+// A failure while the closing runs ends the scan without a second closing.
+TEST(ScanWorker, AFailingNoticeStillClearsTheFlagAndHidesTheBar)
+{
+    TempFile file(RealisticFile(2));
+    FakeHost host(file.Path());
+    host.failNotice = true;
+    const auto journal = Scan(host);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), u"log Scanning completed for selected file."), 1);
+    EXPECT_FALSE(Contains(journal, u"log Scanning stopped: an error ended the scan before its end."));
+    EXPECT_EQ(journal.back(), u"hide progress");
+}
+
+#ifndef _WIN32
+// The descriptor of this process that has path open.
+int DescriptorOf(const std::u16string& path)
+{
+    char wanted[PATH_MAX];
+    const std::string native(path.begin(), path.end());
+    if (!::realpath(native.c_str(), wanted))
+        return -1;
+    DIR* dir = ::opendir("/proc/self/fd");
+    int found = -1;
+    while (dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        char target[PATH_MAX] = {};
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == wanted)
+            found = std::atoi(entry->d_name);
+    }
+    if (dir)
+        ::closedir(dir);
+    return found;
+}
+
+// The system refuses reads half-way through the file: the scan ends with the
+// rows read so far and says the file could not be read to its end.
+TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
+{
+    TempFile file(RealisticFile(4000));
+    FakeHost host(file.Path());
+    bool broken = false;
+    host.onMessage = [&](const RecordedMessage& m) {
+        // The first position of the scanning: the first block has been read.
+        if (broken || m.message != UWM_PROGRESS_POS || host.timerStopped)
+            return;
+        const int fd = DescriptorOf(file.Path());
+        ASSERT_GE(fd, 0);
+        // A directory in its place: every later read fails in the system.
+        const int dir = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::dup2(dir, fd), fd);
+        ::close(dir);
+        broken = true;
+    };
+    const auto journal = Scan(host);
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(Contains(journal, u"log Scanning stopped: the file could not be read to its end."));
+    EXPECT_TRUE(Contains(journal, u"notice Scanning stopped: the file could not be read to its end. (busy)"));
+    EXPECT_FALSE(Contains(journal, u"log Scanning completed for selected file."));
+    EXPECT_LT(host.rows.size(), 4001u);
+    EXPECT_TRUE(Contains(journal, u"log Total records found: [" + DecimalText(static_cast<long long>(host.rows.size())) + u"]"));
+    EXPECT_EQ(journal.back(), u"hide progress");
+}
+#endif
 
 }  // namespace
