@@ -36,16 +36,35 @@ bool IsOwnedBy(HWND hwnd, HWND owner)
     return false;
 }
 
+struct OwnerSearch {
+    HWND requested;
+    HWND found;
+};
+
+BOOL CALLBACK FindBoxOwnedBy(HWND hwnd, LPARAM param)
+{
+    auto* search = reinterpret_cast<OwnerSearch*>(param);
+    if (IsOpenBox(hwnd) && IsOwnedBy(hwnd, search->requested)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 HWND NestedBoxGuard::ModalOwnerFor(HWND requested)
 {
     if (!requested || ::IsWindowEnabled(requested))
         return requested;
+    // Properly nested, one box over requested takes input: the active one,
+    // or (with another program in front) the one found among the thread's.
     HWND active = ::GetActiveWindow();
-    if (active && active != requested && IsOpenBox(active) && IsOwnedBy(active, requested))
+    if (active && IsOpenBox(active) && IsOwnedBy(active, requested))
         return active;
-    return requested;
+    OwnerSearch search = {requested, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindBoxOwnedBy, reinterpret_cast<LPARAM>(&search));
+    return search.found ? search.found : requested;
 }
 
 NestedBoxGuard::NestedBoxGuard(HWND owner)

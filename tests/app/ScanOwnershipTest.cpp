@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "MainFrameFixture.h"
+#include "fw/StdIds.h"
 #include "res/resource.h"
 #include "results/BrisoltGridCtrl.h"
 #include "support/TempFile.h"
@@ -219,6 +220,32 @@ TEST_F(ScanOwnershipTest, DestroyingTheWindowDuringAScanEndsTheWorkerWithoutANot
     }
     EXPECT_TRUE(m_prompts.MessageBoxes().empty());
     PumpPending();
+}
+
+}  // namespace
+
+namespace {
+
+// The main window answers during Log's ownerless dialog, but the menu's file
+// commands open no second file dialog inside it while the flag is set.
+TEST_F(ScanOwnershipTest, TheMenusFileCommandsOpenNoDialogWhileBusy)
+{
+    TempFile file(RealisticFile(2));
+    ScanFile(W(file.Path()));
+    PromptHooks hooks(m_prompts);
+    hooks.WhileNextFileDialogIsOpen([&] {
+        for (UINT id : {UINT(ID_FILE_OPEN), UINT(ID_FILE_SAVE), UINT(ID_FILE_SAVE_AS)})
+            Command(id);
+        m_prompts.CancelNextFileDialog();
+        m_prompts.AnswerNextMessageBox(IDOK);
+    });
+    Command(ID_CMD_LOG);
+    EXPECT_EQ(m_prompts.FileDialogs().size(), 2u);  // the scan's and Log's
+    // Not busy: they answer again.
+    m_prompts.CancelNextFileDialog();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_prompts.FileDialogs().size(), 3u);
+    EXPECT_EQ(m_prompts.Unexpected(), 0);
 }
 
 }  // namespace

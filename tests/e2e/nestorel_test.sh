@@ -245,6 +245,22 @@ nestorel_notice_under_an_open_stop_question() {
   e2e_expect_eq "$(nestorel_dialogs)" "[]" "no box left"
   e2e_expect_eq "$(nestorel_main_enabled)" true "main window after the question"
   e2e_expect_contains "$(e2e_drv listview-texts --hwnd "$(e2e_child SysListView32)")" "Total records found: [8001]"
+
+  # The close refusal left open while the next scan ends: the same.
+  e2e_command $ID_CMD_OPEN
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
+  sleep 0.3
+  e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_CLOSE
+  nestorel_wait_box "Please stop the running process to close the application." 10 >/dev/null
+  nestorel_wait_box "Scanning completed for selected file." 90 >/dev/null
+  nestorel_keys Return
+  nestorel_wait_box_gone "Scanning completed for selected file."
+  texts=$(nestorel_dialogs | e2e_json '"|".join(x["text"] for x in d)')
+  e2e_expect_eq "$texts" "Please stop the running process to close the application." "boxes left after Enter"
+  e2e_expect_eq "$(nestorel_main_enabled)" false "main window under the close refusal"
+  nestorel_keys Return
+  nestorel_wait_box_gone "Please stop the running process to close the application."
+  e2e_expect_eq "$(nestorel_main_enabled)" true "main window after the refusal"
   nestorel_close
 }
 
