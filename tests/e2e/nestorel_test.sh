@@ -24,6 +24,13 @@ nestorel_close() {
   e2e_expect_exit 16
 }
 
+# Writes a realistic cache file of N entries into the case's folder; prints its path.
+nestorel_sample() {
+  local path="$E2E_CASE_DIR/$1"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/make_nk2.py" "$path" "$2"
+  echo "$path"
+}
+
 nestorel_clear_settings() {
   _e2e_wine reg delete 'HKCU\Software\Veskarinv1.0' /f >/dev/null 2>&1 || true
 }
@@ -196,9 +203,8 @@ nestorel_main_enabled() { e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["
 nestorel_keys() { xdotool key --delay 50 "$@"; }
 
 nestorel_classic_save_after_open_keeps_the_cache_file() {
-  local sample="$E2E_CASE_DIR/contacts.nk2"
-  python3 "$(dirname "${BASH_SOURCE[0]}")/make_nk2.py" "$sample" 50
-  local before
+  local sample before
+  sample=$(nestorel_sample contacts.nk2 50)
   before=$(sha256sum "$sample")
   nestorel_start
   sleep 1
@@ -219,8 +225,8 @@ nestorel_classic_save_after_open_keeps_the_cache_file() {
 }
 
 nestorel_notice_under_an_open_stop_question() {
-  local sample="$E2E_CASE_DIR/many.nk2"
-  python3 "$(dirname "${BASH_SOURCE[0]}")/make_nk2.py" "$sample" 8000
+  local sample
+  sample=$(nestorel_sample many.nk2 8000)
   nestorel_start
   e2e_command $ID_CMD_OPEN
   e2e_expect_eq "$(e2e_file_dialog "$sample")" closed

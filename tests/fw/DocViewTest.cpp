@@ -279,10 +279,7 @@ TEST_F(DocView, ADocumentNeverWritesOverTheFileItWasOpenedFrom)
 {
     const std::wstring opened = TempPath(L"fw_doc_source.bin");
     const std::wstring other = TempPath(L"fw_doc_copy.bin");
-    HANDLE h = ::CreateFileW(opened.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written;
-    ::WriteFile(h, "data", 4, &written, nullptr);
-    ::CloseHandle(h);
+    WriteFileText(opened, "data");
     m_prompts.AnswerNextFileDialog(opened);
     Command(ID_FILE_OPEN);
     ASSERT_EQ(m_doc->GetPathName(), opened);

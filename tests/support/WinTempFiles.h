@@ -7,3 +7,5 @@
 std::wstring TempPath(const wchar_t* name);
 // The file's size, or -1 when there is no such file.
 long long FileSize(const std::wstring& path);
+// Creates or replaces the file with these bytes.
+void WriteFileText(const std::wstring& path, const std::string& bytes);
