@@ -86,11 +86,19 @@ DockLayout::Result DockLayout::Compute(const State& state, const LayoutRect& cli
             continue;
         }
         int room = Extent(rest, pane.side);
+        int across = IsHorizontalSide(pane.side) ? rest.Width() : rest.Height();
         int split = std::min(std::max(0, state.splitterSize), room);
         // A window too small for everything shrinks the panes before the view
         // goes below its minimum; the view gives way only when the panes are gone.
-        int most = std::max(0, room - split - std::max(0, state.minCentre));
-        int size = std::clamp(pane.size, 0, most);
+        int most = room - split - std::max(0, state.minCentre);
+        int size = std::min(pane.size, most);
+        if (size <= 0 || across <= 0) {
+            // No room for a pane of one pixel: it is not laid out at all (no
+            // window of zero or negative size), and its splitter goes with it.
+            out.panes.push_back(Empty(rest.left, rest.top));
+            out.splitters.push_back(Empty(rest.left, rest.top));
+            continue;
+        }
         LayoutRect p = rest;
         LayoutRect s = rest;
         switch (pane.side) {

@@ -50,6 +50,7 @@ public:
     };
 
     struct Result {
+        // An empty rectangle means "not shown": hidden, or no room for it.
         std::vector<LayoutRect> topBars;     // empty rectangles for hidden bars
         std::vector<LayoutRect> bottomBars;
         std::vector<LayoutRect> panes;       // empty for hidden panes

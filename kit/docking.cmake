@@ -5,6 +5,8 @@ include_guard(GLOBAL)
 add_library(nestorel_kit_docking_logic STATIC
   ${CMAKE_SOURCE_DIR}/kit/DockLayout.cpp
   ${CMAKE_SOURCE_DIR}/kit/FrameMinimum.cpp
+  ${CMAKE_SOURCE_DIR}/kit/DockGuides.cpp
+  ${CMAKE_SOURCE_DIR}/kit/DockDrop.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockingMode.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressFill.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressState.cpp

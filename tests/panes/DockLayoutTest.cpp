@@ -89,26 +89,30 @@ TEST(DockLayout, Table)
          {0, 0, 150, 100},
          {{0, 0, 126, 100}},
          {130, 0, 150, 100}},
-        {"window narrower than the view's minimum", With({{DockSide::kLeft, 200}}),
+        {"window narrower than the view's minimum: the pane and its splitter go", With({{DockSide::kLeft, 200}}),
          {0, 0, 10, 100},
-         {{0, 0, 0, 100}},
-         {4, 0, 10, 100}},
+         {{0, 0, 0, 0}},
+         {0, 0, 10, 100}},
+        {"one pixel of pane is still laid out", With({{DockSide::kLeft, 200}}),
+         {0, 0, 25, 100},
+         {{0, 0, 1, 100}},
+         {5, 0, 25, 100}},
         {"window narrower than the splitter", With({{DockSide::kLeft, 200}}),
          {0, 0, 3, 100},
-         {{0, 0, 0, 100}},
-         {3, 0, 3, 100}},
+         {{0, 0, 0, 0}},
+         {0, 0, 3, 100}},
         {"bars taller than the window", With({{DockSide::kBottom, 50}}, {{120, true}}, {{24, true}}),
          {0, 0, 300, 100},
-         {{0, 100, 300, 100}},
+         {{0, 0, 0, 0}},
          {0, 100, 300, 100}},
         {"inverted client counts as empty", With({{DockSide::kLeft, 50}}),
          {100, 100, 50, 50},
          {{100, 100, 100, 100}},
          {100, 100, 100, 100}},
-        {"negative size counts as zero", With({{DockSide::kTop, -40}}),
+        {"negative size lays out nothing", With({{DockSide::kTop, -40}}),
          {0, 0, 200, 200},
-         {{0, 0, 200, 0}},
-         {0, 4, 200, 200}},
+         {{0, 0, 0, 0}},
+         {0, 0, 200, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +166,9 @@ TEST(DockLayout, RectanglesTileTheClientAtEverySize)
             all.push_back(r.centre);
             long long sum = 0;
             for (size_t i = 0; i < all.size(); ++i) {
+                // Either shown with a positive size or not shown at all.
+                EXPECT_TRUE(all[i].IsEmpty() || (all[i].Width() > 0 && all[i].Height() > 0))
+                    << w << "x" << h << " #" << i;
                 EXPECT_GE(all[i].Width(), 0) << w << "x" << h << " #" << i;
                 EXPECT_GE(all[i].Height(), 0) << w << "x" << h << " #" << i;
                 if (!all[i].IsEmpty()) {
