@@ -26,6 +26,7 @@ FW_BEGIN_MESSAGE_MAP(DockingControlBar, fw::Wnd)
     FW_ON_MESSAGE(WM_NCPAINT, &DockingControlBar::OnNcPaint)
     FW_ON_MESSAGE(WM_NCHITTEST, &DockingControlBar::OnNcHitTest)
     FW_ON_MESSAGE(WM_NCLBUTTONDOWN, &DockingControlBar::OnNcLButtonDown)
+    FW_ON_MESSAGE(WM_NCLBUTTONDBLCLK, &DockingControlBar::OnNcLButtonDblClk)
     FW_ON_MESSAGE(WM_NCACTIVATE, &DockingControlBar::OnNcActivate)
     FW_ON_MESSAGE(WM_SETTEXT, &DockingControlBar::OnSetText)
     FW_ON_MESSAGE(WM_SETICON, &DockingControlBar::OnSetIcon)
@@ -56,6 +57,8 @@ bool DockingControlBar::Create(const wchar_t* caption, fw::Wnd* parent, const RE
     if (barStyle & kBarCanClose) m_buttons.push_back(CaptionButton::kClose);
     m_initialWidth = rect.right - rect.left;
     m_initialHeight = rect.bottom - rect.top;
+    m_lastWidth = m_initialWidth;
+    m_lastHeight = m_initialHeight;
     // Only the system's bits reach Windows: the caption request would give
     // the child a title bar of its own, the low word is the kit's.
     DWORD windowStyle = (style & ~kPaneCaptionRequest & 0xFFFF0000u) | WS_CHILD | WS_CLIPSIBLINGS;
@@ -78,9 +81,22 @@ void DockingControlBar::EnableGripper(bool enable)
     }
 }
 
+int DockingControlBar::LastSizeFor(DockSide side) const
+{
+    if (m_bDocked && IsHorizontalSide(side) == IsHorizontalSide(m_dockSide)) return m_dockedSize;
+    return IsHorizontalSide(side) ? m_lastHeight : m_lastWidth;
+}
+
+void DockingControlBar::RememberDockedSize()
+{
+    if (!m_bDocked) return;
+    (IsHorizontalSide(m_dockSide) ? m_lastHeight : m_lastWidth) = m_dockedSize;
+}
+
 int DockingControlBar::GetCaptionHeight() const
 {
-    if (!m_bGripper) return 0;
+    // While it floats, the tool window's title stands in for the strip.
+    if (!m_bGripper || m_floating) return 0;
     int text = VisualManager::Instance().GetTextHeight(Font::kRegular);
     return std::max(text, kIconSize) + 2 * kCaptionPaddingY;
 }
@@ -242,7 +258,7 @@ LRESULT DockingControlBar::OnNcHitTest(WPARAM, LPARAM lParam)
     return Default();
 }
 
-LRESULT DockingControlBar::OnNcLButtonDown(WPARAM wParam, LPARAM)
+LRESULT DockingControlBar::OnNcLButtonDown(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == HTCLOSE) {
         ShowWindow(SW_HIDE);
@@ -251,9 +267,23 @@ LRESULT DockingControlBar::OnNcLButtonDown(WPARAM wParam, LPARAM)
     }
     if (wParam == HTBORDER || wParam == HTOBJECT) {
         SetFocus();
+        if (wParam == HTBORDER) {
+            // The caption: a drag may start from here.
+            if (FrameWnd* frame = FrameWnd::FromChild(m_hWnd)) {
+                frame->PressPaneCaption(this, POINT{static_cast<short>(LOWORD(lParam)),
+                                                   static_cast<short>(HIWORD(lParam))});
+            }
+        }
         return 0;
     }
     return Default();
+}
+
+LRESULT DockingControlBar::OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam)
+{
+    // The second press of a quick pair comes as a double-click: it may
+    // start a drag all the same.
+    return OnNcLButtonDown(wParam, lParam);
 }
 
 LRESULT DockingControlBar::OnSetText(WPARAM, LPARAM)

@@ -23,6 +23,8 @@ constexpr DWORD kPaneTabsOutlook = 0x40;
 // which would draw a title bar of its own.
 constexpr DWORD kPaneCaptionRequest = 0x00C00000;
 
+class FloatingFrame;
+
 class DockingControlBar : public fw::Wnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
@@ -60,6 +62,13 @@ public:
     bool IsDocked() const { return m_bDocked; }
     DockSide GetDockSide() const { return m_dockSide; }
     int GetDockedSize() const { return m_dockedSize; }
+    // The floating tool window that holds the pane, or null while docked.
+    FloatingFrame* GetFloatingFrame() const { return m_floating; }
+    bool IsFloating() const { return m_floating != nullptr; }
+    // The size it last had docked on a side of that orientation (at first
+    // the initial rectangle's width or height).
+    int LastSizeFor(DockSide side) const;
+    void RememberDockedSize();
 
     // Lays out the pane's content; the kit calls it nowhere itself.
     virtual void AdjustLayout() {}
@@ -71,6 +80,7 @@ public:
     LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
@@ -81,6 +91,7 @@ protected:
 
 private:
     friend class FrameWnd;
+    friend class FloatingFrame;
 
     void RedrawCaption();
     bool HasFocusInside() const;
@@ -102,6 +113,11 @@ private:
     int m_dockedSize = 0;
     int m_initialWidth = 0;
     int m_initialHeight = 0;
+    int m_lastWidth = 0;   // docked on the left or right
+    int m_lastHeight = 0;  // docked at the top or bottom
+    FloatingFrame* m_floating = nullptr;  // owned by its window
+    DockSide m_restoreSide = DockSide::kLeft;
+    int m_restoreOrder = 0;
 };
 
 }  // namespace kit

@@ -7,6 +7,8 @@
 #include "kit/ControlBar.h"
 #include "kit/DockingControlBar.h"
 #include "kit/DockingMode.h"
+#include "kit/FloatingFrame.h"
+#include "kit/PaneDrag.h"
 #include "kit/VisualManager.h"
 
 namespace kit {
@@ -45,6 +47,7 @@ FW_BEGIN_MESSAGE_MAP(FrameWnd, fw::FrameWnd)
     FW_ON_WM_MOUSEMOVE()
     FW_ON_WM_LBUTTONUP()
     FW_ON_WM_CAPTURECHANGED()
+    FW_ON_MESSAGE(WM_CANCELMODE, &FrameWnd::OnCancelMode)
     FW_ON_WM_KEYDOWN()
     FW_ON_WM_DESTROY()
     FW_ON_MESSAGE(WM_SETTINGCHANGE, &FrameWnd::OnSettingChange)
@@ -53,7 +56,7 @@ FW_BEGIN_MESSAGE_MAP(FrameWnd, fw::FrameWnd)
     FW_ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &FrameWnd::OnUpdateViewStatusBar)
 FW_END_MESSAGE_MAP()
 
-FrameWnd::FrameWnd()
+FrameWnd::FrameWnd() : m_paneDrag(std::make_unique<PaneDrag>(this))
 {
     Frames().push_back(this);
 }
@@ -123,6 +126,96 @@ bool FrameWnd::DockPane(DockingControlBar* pane, UINT, const RECT*)
     return true;
 }
 
+bool FrameWnd::DockPaneAt(DockingControlBar* pane, DockSide side, int order, int size)
+{
+    if (!pane || !pane->m_hWnd || !m_hWnd) return false;
+    if (m_dragPane >= 0) EndDrag(false);
+    auto it = std::find(m_panes.begin(), m_panes.end(), pane);
+    if (it != m_panes.end()) m_panes.erase(it);
+    FloatingFrame* floating = pane->m_floating;
+    if (floating) {
+        floating->ReleasePane();
+        pane->m_floating = nullptr;
+        ::SetParent(pane->m_hWnd, m_hWnd);
+    }
+    order = std::clamp(order, 0, GetPaneCount());
+    m_panes.insert(m_panes.begin() + order, pane);
+    pane->m_bDocked = true;
+    pane->m_dockSide = side;
+    pane->m_alignment = AlignmentOfSide(side);
+    pane->m_dockedSize = std::max(0, size);
+    // The caption strip comes back: the floating window's title had stood in for it.
+    ::SetWindowPos(pane->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Unhide(pane->m_hWnd);
+    ::ShowWindow(pane->m_hWnd, SW_SHOWNA);
+    RecalcLayout();
+    if (floating) floating->DestroyWindow();
+    return true;
+}
+
+bool FrameWnd::FloatPane(DockingControlBar* pane, const RECT& screen)
+{
+    if (!pane || !pane->m_hWnd || !m_hWnd) return false;
+    if (pane->m_floating) {
+        pane->m_floating->MoveWindow(screen, TRUE);
+        return true;
+    }
+    auto* floating = new FloatingFrame(this, pane);
+    if (!floating->Create(screen)) return false;  // deleted itself
+    auto it = std::find(m_panes.begin(), m_panes.end(), pane);
+    if (it != m_panes.end()) {
+        if (m_dragPane >= 0) EndDrag(false);
+        pane->m_restoreSide = pane->m_dockSide;
+        size_t index = static_cast<size_t>(it - m_panes.begin());
+        pane->m_restoreOrder = static_cast<int>(index);
+        // The size it was shown at, which may be less than the one asked for.
+        if (index < m_layout.panes.size() && !m_layout.panes[index].IsEmpty()) {
+            const LayoutRect& shown = m_layout.panes[index];
+            pane->m_dockedSize =
+                std::min(pane->m_dockedSize, IsHorizontalSide(pane->m_dockSide) ? shown.Height() : shown.Width());
+        }
+        pane->RememberDockedSize();
+        m_panes.erase(it);
+    }
+    pane->m_bDocked = false;
+    pane->m_floating = floating;
+    Unhide(pane->m_hWnd);
+    ::SetParent(pane->m_hWnd, floating->m_hWnd);
+    RECT client;
+    floating->GetClientRect(&client);
+    ::SetWindowPos(pane->m_hWnd, nullptr, 0, 0, client.right, client.bottom,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    ::ShowWindow(floating->m_hWnd, SW_SHOWNA);
+    RecalcLayout();
+    return true;
+}
+
+bool FrameWnd::DockPaneBack(DockingControlBar* pane)
+{
+    if (!pane || !pane->m_floating) return false;
+    return DockPaneAt(pane, pane->m_restoreSide, pane->m_restoreOrder, pane->LastSizeFor(pane->m_restoreSide));
+}
+
+void FrameWnd::PressPaneCaption(DockingControlBar* pane, POINT screen)
+{
+    if (m_dragPane >= 0) EndDrag(false);
+    m_paneDrag->Press(pane, screen);
+}
+
+LayoutRect FrameWnd::ClientToScreen(const LayoutRect& r) const
+{
+    POINT origin = {0, 0};
+    if (m_hWnd) ::ClientToScreen(m_hWnd, &origin);
+    return LayoutRect{r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y};
+}
+
+LayoutRect FrameWnd::GetDockAreaOnScreen() const
+{
+    RECT client = {};
+    if (m_hWnd) ::GetClientRect(m_hWnd, &client);
+    return ClientToScreen(DockDrop::DockArea(m_layout, ToLayout(client)));
+}
+
 void FrameWnd::RemovePane(DockingControlBar* pane)
 {
     auto it = std::find(m_panes.begin(), m_panes.end(), pane);
@@ -159,6 +252,7 @@ void FrameWnd::RemoveBar(HWND bar)
 void FrameWnd::ShowPane(fw::Wnd* bar, bool show, bool delay, bool)
 {
     if (!bar || !bar->m_hWnd) return;
+    Unhide(bar->m_hWnd);
     bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
     if (!delay) RecalcLayout();
 }
@@ -179,12 +273,12 @@ DockLayout::State FrameWnd::GetDockState() const
     if (m_hWnd) ::GetClientRect(m_hWnd, &client);
     for (const BarEntry& bar : m_bars) {
         if (!::IsWindow(bar.hwnd)) continue;
-        DockLayout::Bar entry{BarHeight(bar.hwnd, client.right - client.left), HasVisibleStyle(bar.hwnd)};
+        DockLayout::Bar entry{BarHeight(bar.hwnd, client.right - client.left), IsShown(bar.hwnd)};
         (bar.side == DockSide::kBottom ? state.bottomBars : state.topBars).push_back(entry);
     }
     for (const DockingControlBar* pane : m_panes) {
         state.panes.push_back(
-            DockLayout::Pane{pane->m_dockSide, pane->m_dockedSize, pane->m_hWnd && HasVisibleStyle(pane->m_hWnd)});
+            DockLayout::Pane{pane->m_dockSide, pane->m_dockedSize, pane->m_hWnd && IsShown(pane->m_hWnd)});
     }
     state.splitterSize = kSplitterSize;
     return state;
@@ -204,7 +298,7 @@ void FrameWnd::RecalcLayout(BOOL)
     for (const BarEntry& bar : m_bars) {
         if (!::IsWindow(bar.hwnd)) continue;
         const LayoutRect& r = bar.side == DockSide::kBottom ? m_layout.bottomBars[bottom++] : m_layout.topBars[top++];
-        if (HasVisibleStyle(bar.hwnd)) moves.emplace_back(bar.hwnd, r);
+        if (IsShown(bar.hwnd)) moves.emplace_back(bar.hwnd, r);
     }
     for (size_t i = 0; i < m_panes.size(); ++i) {
         if (m_layoutState.panes[i].visible) moves.emplace_back(m_panes[i]->m_hWnd, m_layout.panes[i]);
@@ -212,22 +306,36 @@ void FrameWnd::RecalcLayout(BOOL)
     if (HWND view = ::GetDlgItem(m_hWnd, fw::kIdwPaneFirst)) {
         moves.emplace_back(view, m_layout.centre);
     }
-    HDWP defer = ::BeginDeferWindowPos(static_cast<int>(moves.size()));
+    // A window with no room is hidden rather than given a size of zero, and
+    // shown again once there is room.
+    std::vector<UINT> flags;
     for (const auto& move : moves) {
-        const LayoutRect& r = move.second;
-        if (defer) {
-            defer = ::DeferWindowPos(defer, move.first, nullptr, r.left, r.top, std::max(0, r.Width()),
-                                     std::max(0, r.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+        UINT f = SWP_NOZORDER | SWP_NOACTIVATE;
+        auto hidden = std::find(m_layoutHidden.begin(), m_layoutHidden.end(), move.first);
+        if (move.second.IsEmpty()) {
+            f |= SWP_NOMOVE | SWP_NOSIZE;
+            if (hidden == m_layoutHidden.end()) {
+                f |= SWP_HIDEWINDOW;
+                m_layoutHidden.push_back(move.first);
+            }
+        } else if (hidden != m_layoutHidden.end()) {
+            f |= SWP_SHOWWINDOW;
+            m_layoutHidden.erase(hidden);
         }
+        flags.push_back(f);
+    }
+    HDWP defer = ::BeginDeferWindowPos(static_cast<int>(moves.size()));
+    for (size_t i = 0; i < moves.size() && defer; ++i) {
+        const LayoutRect& r = moves[i].second;
+        defer = ::DeferWindowPos(defer, moves[i].first, nullptr, r.left, r.top, r.Width(), r.Height(), flags[i]);
     }
     if (defer) {
         ::EndDeferWindowPos(defer);
     } else {
         // A failed deferral leaves nothing moved: move one by one instead.
-        for (const auto& move : moves) {
-            const LayoutRect& r = move.second;
-            ::SetWindowPos(move.first, nullptr, r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+        for (size_t i = 0; i < moves.size(); ++i) {
+            const LayoutRect& r = moves[i].second;
+            ::SetWindowPos(moves[i].first, nullptr, r.left, r.top, r.Width(), r.Height(), flags[i]);
         }
     }
     for (const LayoutRect& s : m_layout.splitters) {
@@ -282,6 +390,11 @@ void FrameWnd::OnLButtonDown(UINT flags, POINT point)
 
 void FrameWnd::OnMouseMove(UINT flags, POINT point)
 {
+    if (m_paneDrag->IsTracking()) {
+        ::ClientToScreen(m_hWnd, &point);
+        m_paneDrag->Move(point);
+        return;
+    }
     if (m_dragPane < 0 || m_dragPane >= GetPaneCount()) {
         fw::FrameWnd::OnMouseMove(flags, point);
         return;
@@ -301,6 +414,11 @@ void FrameWnd::OnMouseMove(UINT flags, POINT point)
 
 void FrameWnd::OnLButtonUp(UINT flags, POINT point)
 {
+    if (m_paneDrag->IsTracking()) {
+        ::ClientToScreen(m_hWnd, &point);
+        m_paneDrag->Release(point);
+        return;
+    }
     if (m_dragPane < 0) {
         fw::FrameWnd::OnLButtonUp(flags, point);
         return;
@@ -308,8 +426,16 @@ void FrameWnd::OnLButtonUp(UINT flags, POINT point)
     EndDrag(true);
 }
 
+LRESULT FrameWnd::OnCancelMode(WPARAM, LPARAM)
+{
+    if (m_paneDrag->IsTracking()) m_paneDrag->Cancel();
+    if (m_dragPane >= 0) EndDrag(false);
+    return Default();
+}
+
 void FrameWnd::OnCaptureChanged(HWND hwnd)
 {
+    if (m_paneDrag->IsTracking() && hwnd != m_hWnd) m_paneDrag->Cancel();
     if (m_dragPane >= 0 && hwnd != m_hWnd) {
         m_dragPane = -1;
     }
@@ -318,6 +444,10 @@ void FrameWnd::OnCaptureChanged(HWND hwnd)
 
 void FrameWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
+    if (m_paneDrag->IsTracking() && ch == VK_ESCAPE) {
+        m_paneDrag->Escape();
+        return;
+    }
     if (m_dragPane >= 0 && ch == VK_ESCAPE) {
         EndDrag(false);
         return;
@@ -339,6 +469,7 @@ void FrameWnd::EndDrag(bool keep)
 void FrameWnd::OnDestroy()
 {
     m_dragPane = -1;
+    m_paneDrag->Cancel();
     fw::FrameWnd::OnDestroy();
 }
 
@@ -346,7 +477,9 @@ void FrameWnd::OnViewStatusBar()
 {
     HWND bar = ::GetDlgItem(m_hWnd, ID_VIEW_STATUS_BAR);
     if (!bar) return;
-    ::ShowWindow(bar, HasVisibleStyle(bar) ? SW_HIDE : SW_SHOW);
+    bool shown = IsShown(bar);
+    Unhide(bar);
+    ::ShowWindow(bar, shown ? SW_HIDE : SW_SHOW);
     RecalcLayout();
 }
 
@@ -354,7 +487,18 @@ void FrameWnd::OnUpdateViewStatusBar(fw::CmdUI* ui)
 {
     HWND bar = ::GetDlgItem(m_hWnd, ID_VIEW_STATUS_BAR);
     ui->Enable(bar != nullptr);
-    ui->SetCheck(bar && HasVisibleStyle(bar) ? 1 : 0);
+    ui->SetCheck(bar && IsShown(bar) ? 1 : 0);
+}
+
+bool FrameWnd::IsShown(HWND hwnd) const
+{
+    return HasVisibleStyle(hwnd) ||
+           std::find(m_layoutHidden.begin(), m_layoutHidden.end(), hwnd) != m_layoutHidden.end();
+}
+
+void FrameWnd::Unhide(HWND hwnd)
+{
+    m_layoutHidden.erase(std::remove(m_layoutHidden.begin(), m_layoutHidden.end(), hwnd), m_layoutHidden.end());
 }
 
 LRESULT FrameWnd::OnSettingChange(WPARAM, LPARAM)

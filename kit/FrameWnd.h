@@ -6,14 +6,17 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "fw/FrameWnd.h"
+#include "kit/DockDrop.h"
 #include "kit/DockLayout.h"
 
 namespace kit {
 
 class DockingControlBar;
+class PaneDrag;
 
 class FrameWnd : public fw::FrameWnd {
     FW_DECLARE_DYNAMIC(FrameWnd)
@@ -45,6 +48,15 @@ public:
     // inside the ones docked before it. dockBarId and rect are accepted for
     // the kit's signature; the side and the pane's initial size decide.
     bool DockPane(DockingControlBar* pane, UINT dockBarId = 0, const RECT* rect = nullptr);
+    // Docks the pane at a place in the docking order on a side (order 0:
+    // outside every other pane; DockDrop::kInnermost: just outside the view),
+    // size across that side; takes it out of its floating window first.
+    bool DockPaneAt(DockingControlBar* pane, DockSide side, int order, int size);
+    // Takes the pane out of the layout into a floating tool window at the
+    // screen rectangle (the window's outer size); remembers where it was docked.
+    bool FloatPane(DockingControlBar* pane, const RECT& screen);
+    // Docks a floating pane back where it was docked last.
+    bool DockPaneBack(DockingControlBar* pane);
     void RemovePane(DockingControlBar* pane);
     int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
     DockingControlBar* GetPane(int index) const;
@@ -63,7 +75,15 @@ public:
     // The last layout, in client coordinates.
     const DockLayout::Result& GetLayout() const { return m_layout; }
     DockLayout::State GetDockState() const;
+    // The client area between the full-width bars, in screen coordinates.
+    LayoutRect GetDockAreaOnScreen() const;
+    LayoutRect ClientToScreen(const LayoutRect& r) const;
     bool IsDraggingSplitter() const { return m_dragPane >= 0; }
+
+    // A press on a pane's caption (docked or floating): a drag starts when
+    // the pointer moves past the system's drag threshold.
+    void PressPaneCaption(DockingControlBar* pane, POINT screen);
+    PaneDrag& GetPaneDrag() { return *m_paneDrag; }
 
     bool PreCreateWindow(CREATESTRUCTW& cs) override;
 
@@ -73,6 +93,7 @@ public:
     void OnMouseMove(UINT flags, POINT point);
     void OnLButtonUp(UINT flags, POINT point);
     void OnCaptureChanged(HWND hwnd);
+    LRESULT OnCancelMode(WPARAM wParam, LPARAM lParam);
     void OnKeyDown(UINT ch, UINT repeat, UINT flags);
     void OnDestroy();
     void OnViewStatusBar();
@@ -88,6 +109,8 @@ private:
 
     void EndDrag(bool keep);
     int BarHeight(HWND bar, int width) const;
+    bool IsShown(HWND hwnd) const;
+    void Unhide(HWND hwnd);
 
     std::vector<BarEntry> m_bars;
     std::vector<DockingControlBar*> m_panes;
@@ -98,6 +121,10 @@ private:
     int m_dragPane = -1;
     POINT m_dragStart = {};
     int m_dragStartSize = 0;
+
+    std::unique_ptr<PaneDrag> m_paneDrag;
+    // Windows the layout hid for want of room; shown again when there is room.
+    std::vector<HWND> m_layoutHidden;
 };
 
 }  // namespace kit

@@ -103,6 +103,13 @@ public:
     // The face of a hot, pressed or focused button; nothing when idle.
     void DrawButtonFace(HDC dc, const RECT& r, const ButtonState& state);
 
+    // Docking guides (VisualManagerDocking.cpp): a marker that docks on a
+    // side (0 left, 1 top, 2 right, 3 bottom), greyed when that side is not
+    // allowed; the plate in the middle of the cross; a drop's preview.
+    void DrawDockMarker(HDC dc, const RECT& r, int side, bool enabled, bool hot);
+    void DrawDockCrossPlate(HDC dc, const RECT& r);
+    void DrawDockPreview(HDC dc, const RECT& r);
+
     VisualManager(const VisualManager&) = delete;
     VisualManager& operator=(const VisualManager&) = delete;
 

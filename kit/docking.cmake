@@ -20,6 +20,9 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/kit/FrameWnd.cpp
     ${CMAKE_SOURCE_DIR}/kit/FrameMinTrack.cpp
     ${CMAKE_SOURCE_DIR}/kit/DockingControlBar.cpp
+    ${CMAKE_SOURCE_DIR}/kit/DockGuideWnd.cpp
+    ${CMAKE_SOURCE_DIR}/kit/FloatingFrame.cpp
+    ${CMAKE_SOURCE_DIR}/kit/PaneDrag.cpp
     ${CMAKE_SOURCE_DIR}/kit/CaptionBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonStatusBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/ProgressCtrl.cpp

@@ -270,4 +270,72 @@ nestorel_notice_under_an_open_stop_question() {
   nestorel_close
 }
 
+# The "Folder List" dragged with real mouse input (xdotool): the guides and the
+# floating pane mid-drag, a drop on the left marker, a drop elsewhere that
+# floats it, a double-click that docks it back, and Escape.
+nestorel_drags_the_folder_list() {
+  nestorel_start
+  local pane rect left top right bottom cx cy mx my info
+  pane=$(e2e_drv find-child --parent "$E2E_MAIN" --id 311 --timeout 5000 | head -n 1)
+  rect=$(e2e_json 'd["rect"]' <<<"$(e2e_drv window-info --hwnd "$pane")")
+  read -r left top right bottom < <(python3 -c "r=$rect; print(*r)")
+  # The caption strip, and the left marker in the middle of the frame's left edge.
+  cx=$((left + 40)) cy=$((top + 10))
+  mx=$((left + 24)) my=$(((top + bottom) / 2))
+  _drag_to() {
+    local x=$1 y=$2 i
+    xdotool mousemove "$cx" "$cy" mousedown 1
+    for i in 1 2 3 4 5 6; do
+      xdotool mousemove $((cx + (x - cx) * i / 6)) $((cy + (y - cy) * i / 6))
+      sleep 0.1
+    done
+  }
+  _guides() {
+    e2e_drv windows --pid "$E2E_PID" | python3 -c \
+      'import json,sys; print(sum(1 for w in json.load(sys.stdin) if w["exstyle"] & 0x8 and w["visible"]))'
+  }
+  _pane_rect() { e2e_json 'd["rect"]' <<<"$(e2e_drv window-info --hwnd "$pane")"; }
+
+  _drag_to 640 400
+  sleep 0.3
+  e2e_screenshot drag_guides >/dev/null
+  e2e_expect_eq "$(_guides)" 5 "edge markers and the cross shown"
+  info=$(e2e_drv windows --pid "$E2E_PID" --title "Folder List")
+  e2e_expect_contains "$info" '"visible":true' "floating pane"
+  xdotool mousemove "$mx" "$my"
+  sleep 0.3
+  e2e_screenshot drag_preview >/dev/null
+  e2e_expect_eq "$(_guides)" 6 "the preview over the left marker"
+  xdotool mouseup 1
+  sleep 0.3
+  e2e_expect_eq "$(_pane_rect)" "$rect" "docked back on the left at its width"
+  e2e_expect_eq "$(_guides)" 0 "guides gone"
+
+  _drag_to 700 300
+  xdotool mouseup 1
+  sleep 0.3
+  local floating frect
+  floating=$(e2e_json 'd["parent"]' <<<"$(e2e_drv window-info --hwnd "$pane")")
+  info=$(e2e_drv window-info --hwnd "$floating")
+  e2e_expect_eq "$(e2e_json 'd["title"]' <<<"$info")" "Folder List" "the floating window's caption"
+  e2e_screenshot floating >/dev/null
+  frect=$(e2e_json 'd["rect"]' <<<"$info")
+  read -r left top right bottom < <(python3 -c "r=$frect; print(*r)")
+  xdotool mousemove $((left + 30)) $((top + 8))
+  sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.4
+  e2e_expect_eq "$(_pane_rect)" "$rect" "a double-click docks it back"
+
+  _drag_to 700 300
+  xdotool key Escape
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.3
+  e2e_expect_eq "$(_pane_rect)" "$rect" "Escape puts it back"
+  e2e_expect_eq "$(_guides)" 0 "no guides after Escape"
+  e2e_screenshot after_drags >/dev/null
+  nestorel_close
+}
+
 e2e_run "$@"

@@ -1,0 +1,447 @@
+// Dragging the panes of the real main window with real input (SendInput):
+// the guides and the floating pane of smart docking, drops on a marker and
+// elsewhere, docking back by a double-click, Escape and a lost capture, the
+// outline of standard docking after a look, and what a drag leaves behind.
+#include "MainFrameFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "kit/DockGuideWnd.h"
+#include "kit/DockingMode.h"
+#include "kit/FloatingFrame.h"
+#include "kit/PaneDrag.h"
+#include "res/resource.h"
+#include "support/GuiResources.h"
+
+namespace {
+
+using kit::DockGuideWnd;
+using kit::DockSide;
+
+POINT Centre(const kit::LayoutRect& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class DockDragTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        if (!m_frame) return;
+        ::SetWindowPos(m_frame->m_hWnd, HWND_TOP, 40, 30, 1000, 700, SWP_SHOWWINDOW);
+        ::SetForegroundWindow(m_frame->m_hWnd);
+        PumpPending();
+    }
+
+    kit::PaneDrag& Drag() { return m_frame->GetPaneDrag(); }
+    POINT m_pointer = {};
+    kit::DockingControlBar& Folder() { return m_frame->m_fileView; }
+
+    static void Send(INPUT input)
+    {
+        ::SendInput(1, &input, sizeof(INPUT));
+        Settle();
+    }
+    static void Settle()
+    {
+        // Input arrives through the system's queue: let it come and be handled.
+        for (int i = 0; i < 5; ++i) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+            PumpPending();
+        }
+    }
+    static INPUT MouseAt(POINT screen, DWORD flags)
+    {
+        const int w = ::GetSystemMetrics(SM_CXSCREEN);
+        const int h = ::GetSystemMetrics(SM_CYSCREEN);
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = static_cast<LONG>((screen.x * 65536LL + w - 1) / w);
+        input.mi.dy = static_cast<LONG>((screen.y * 65536LL + h - 1) / h);
+        input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        return input;
+    }
+    void MoveTo(POINT screen)
+    {
+        m_pointer = screen;
+        Send(MouseAt(screen, 0));
+    }
+    // The press and release carry the position too: under Wine a button
+    // alone may be placed where the pointer was some moves ago.
+    void Button(bool down)
+    {
+        Send(MouseAt(m_pointer, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+    }
+    static void Key(WORD vk)
+    {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        Send(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        Send(input);
+    }
+
+    // Where a press grabs the "Folder List" by its caption strip.
+    POINT FolderCaption()
+    {
+        RECT r;
+        ::GetWindowRect(Folder().m_hWnd, &r);
+        return {r.left + 40, r.top + Folder().GetCaptionHeight() / 2};
+    }
+    // Where a press grabs a floating pane's tool window by its title.
+    static POINT FloatingCaption(kit::FloatingFrame* floating)
+    {
+        RECT window;
+        RECT client;
+        ::GetWindowRect(floating->m_hWnd, &window);
+        ::GetClientRect(floating->m_hWnd, &client);
+        POINT origin = {0, 0};
+        ::ClientToScreen(floating->m_hWnd, &origin);
+        return {window.left + 30, (window.top + origin.y) / 2};
+    }
+    // Presses at from and moves in steps past the drag threshold towards to.
+    void StartDrag(POINT from, POINT to)
+    {
+        MoveTo(from);
+        Button(true);
+        for (int i = 1; i <= 4; ++i) MoveTo({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+    }
+
+    std::vector<const DockGuideWnd*> Shown(DockGuideWnd::Kind kind)
+    {
+        std::vector<const DockGuideWnd*> out;
+        for (const DockGuideWnd* wnd : Drag().GetGuideWindows()) {
+            if (wnd->GetKind() == kind && ::IsWindowVisible(wnd->m_hWnd)) out.push_back(wnd);
+        }
+        return out;
+    }
+
+    POINT LeftEdgeMarker()
+    {
+        kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
+        kit::DockGuides::Layout g = kit::DockGuides::Place(area, area.left + 1, area.top + 1);
+        return Centre(g.edges[static_cast<int>(DockSide::kLeft)]);
+    }
+    // A point over the view that no guide covers.
+    POINT Nowhere()
+    {
+        kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
+        return {area.left + area.Width() * 3 / 4, area.top + area.Height() / 4};
+    }
+
+    void ExpectDockedLeftAsAtStart(const RECT& startRect)
+    {
+        EXPECT_FALSE(Folder().IsFloating());
+        EXPECT_TRUE(Folder().IsDocked());
+        EXPECT_EQ(Folder().GetDockSide(), DockSide::kLeft);
+        EXPECT_EQ(m_frame->GetPane(0), &Folder());
+        EXPECT_EQ(::GetParent(Folder().m_hWnd), m_frame->m_hWnd);
+        RECT now;
+        ::GetWindowRect(Folder().m_hWnd, &now);
+        EXPECT_TRUE(SameRect(now, startRect)) << now.left << "," << now.top << "," << now.right << "," << now.bottom;
+        EXPECT_GT(Folder().GetCaptionHeight(), 0);
+    }
+};
+
+TEST_F(DockDragTest, SmartDragFloatsTheFolderListShowsTheGuidesAndDocksOnTheLeftMarker)
+{
+    ASSERT_EQ(kit::DockingMode::Get(), 0x81u);
+    RECT start;
+    ::GetWindowRect(Folder().m_hWnd, &start);
+    const POINT grab = FolderCaption();
+
+    // Within the drag threshold nothing happens yet.
+    MoveTo(grab);
+    Button(true);
+    MoveTo({grab.x + 2, grab.y + 1});
+    EXPECT_TRUE(Drag().IsTracking());
+    EXPECT_FALSE(Drag().IsDragging());
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    EXPECT_FALSE(Folder().IsFloating());
+
+    // Past it: the pane floats under the pointer and the guides appear.
+    MoveTo({grab.x + 200, grab.y + 150});
+    ASSERT_TRUE(Drag().IsDragging());
+    EXPECT_EQ(::GetCapture(), m_frame->m_hWnd);
+    ASSERT_TRUE(Folder().IsFloating());
+    kit::FloatingFrame* floating = Folder().GetFloatingFrame();
+    EXPECT_TRUE(::IsWindowVisible(floating->m_hWnd));
+    EXPECT_EQ(floating->GetWindowText(), L"Folder List");
+    EXPECT_EQ(Folder().GetCaptionHeight(), 0);  // the tool window's title stands in for the strip
+    EXPECT_EQ(m_frame->GetPaneCount(), 1);
+    EXPECT_EQ(Shown(DockGuideWnd::Kind::kMarker).size(), 4u);
+    EXPECT_EQ(Shown(DockGuideWnd::Kind::kCross).size(), 1u);
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kOutline).empty());
+    for (const DockGuideWnd* wnd : Drag().GetGuideWindows()) {
+        EXPECT_TRUE(::GetWindowLongPtrW(wnd->m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        // Above the floating pane, which moved last.
+        bool above = false;
+        for (HWND h = ::GetWindow(floating->m_hWnd, GW_HWNDPREV); h && !above; h = ::GetWindow(h, GW_HWNDPREV)) {
+            above = h == wnd->m_hWnd;
+        }
+        EXPECT_TRUE(above || !::IsWindowVisible(wnd->m_hWnd));
+    }
+
+    // Over a disabled marker (the folder list docks on the left only): no preview.
+    kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
+    kit::DockGuides::Layout g = kit::DockGuides::Place(area, grab.x, grab.y);
+    MoveTo(Centre(g.edges[static_cast<int>(DockSide::kRight)]));
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
+
+    // Over the left marker: the preview shows exactly where and how large.
+    MoveTo(LeftEdgeMarker());
+    auto preview = Shown(DockGuideWnd::Kind::kPreview);
+    ASSERT_EQ(preview.size(), 1u);
+    RECT shown;
+    ::GetWindowRect(preview[0]->m_hWnd, &shown);
+    EXPECT_TRUE(SameRect(shown, start)) << shown.left << "," << shown.top << "," << shown.right << "," << shown.bottom;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    EXPECT_TRUE(::GetLayeredWindowAttributes(preview[0]->m_hWnd, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, DockGuideWnd::kPreviewAlpha);
+
+    Button(false);
+    EXPECT_FALSE(Drag().IsTracking());
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    EXPECT_NE(::GetCapture(), m_frame->m_hWnd);
+    ExpectDockedLeftAsAtStart(start);
+    EXPECT_EQ(m_frame->GetPaneCount(), 2);
+}
+
+TEST_F(DockDragTest, DropElsewhereFloatsAndADoubleClickDocksItBack)
+{
+    RECT start;
+    ::GetWindowRect(Folder().m_hWnd, &start);
+    StartDrag(FolderCaption(), Nowhere());
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    kit::FloatingFrame* floating = Folder().GetFloatingFrame();
+    EXPECT_TRUE(::IsWindowVisible(floating->m_hWnd));
+    EXPECT_TRUE(::GetWindowLongPtrW(floating->m_hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(::GetParent(Folder().m_hWnd), floating->m_hWnd);
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    // The view took the room the pane left.
+    RECT view;
+    ::GetWindowRect(::GetDlgItem(m_frame->m_hWnd, 0xE900), &view);
+    EXPECT_LT(view.left, start.right);
+    // The tree is still the tree: the path stays reachable.
+    EXPECT_NE(m_frame->GetTreeCtrl(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(m_frame->GetTreeCtrl()->m_hWnd));
+
+    // Dragging the floating pane by its title shows the guides again.
+    POINT title = FloatingCaption(floating);
+    StartDrag(title, {title.x + 60, title.y + 40});
+    EXPECT_TRUE(Drag().IsDragging());
+    EXPECT_EQ(Shown(DockGuideWnd::Kind::kMarker).size(), 4u);
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+
+    // A double-click on its title docks it back where it was.
+    title = FloatingCaption(Folder().GetFloatingFrame());
+    MoveTo(title);
+    Button(true);
+    Button(false);
+    Button(true);
+    Button(false);
+    ExpectDockedLeftAsAtStart(start);
+    EXPECT_FALSE(Drag().IsTracking());
+}
+
+TEST_F(DockDragTest, EscapeAndALostCapturePutEverythingBack)
+{
+    RECT start;
+    ::GetWindowRect(Folder().m_hWnd, &start);
+    RECT view;
+    ::GetWindowRect(::GetDlgItem(m_frame->m_hWnd, 0xE900), &view);
+
+    StartDrag(FolderCaption(), Nowhere());
+    POINT at;
+    ::GetCursorPos(&at);
+    ASSERT_TRUE(Folder().IsFloating()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
+                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
+                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(Drag().IsDragging());
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    ExpectDockedLeftAsAtStart(start);
+    RECT after;
+    ::GetWindowRect(::GetDlgItem(m_frame->m_hWnd, 0xE900), &after);
+    EXPECT_TRUE(SameRect(after, view));
+    // Moving on with the button held does nothing; letting it go ends the drag.
+    MoveTo(LeftEdgeMarker());
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    Button(false);
+    EXPECT_FALSE(Drag().IsTracking());
+    EXPECT_NE(::GetCapture(), m_frame->m_hWnd);
+    ExpectDockedLeftAsAtStart(start);
+
+    StartDrag(FolderCaption(), LeftEdgeMarker());
+    ::GetCursorPos(&at);
+    ASSERT_TRUE(Drag().IsDragging()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
+                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
+                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    ::ReleaseCapture();
+    PumpPending();
+    EXPECT_FALSE(Drag().IsTracking());
+    EXPECT_TRUE(Drag().GetGuideWindows().empty());
+    ExpectDockedLeftAsAtStart(start);
+    Button(false);
+
+    // A floating pane goes back to where it floated.
+    StartDrag(FolderCaption(), Nowhere());
+    ::GetCursorPos(&at);
+    ASSERT_TRUE(Folder().IsFloating()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
+                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
+                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    Button(false);
+    RECT floatingAt;
+    ::GetWindowRect(Folder().GetFloatingFrame()->m_hWnd, &floatingAt);
+    POINT title = FloatingCaption(Folder().GetFloatingFrame());
+    StartDrag(title, {title.x + 100, title.y + 80});
+    Key(VK_ESCAPE);
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    RECT back;
+    ::GetWindowRect(Folder().GetFloatingFrame()->m_hWnd, &back);
+    EXPECT_TRUE(SameRect(back, floatingAt));
+}
+
+TEST_F(DockDragTest, AfterALookFromTheMenuADragShowsOnlyAnOutline)
+{
+    RECT start;
+    ::GetWindowRect(Folder().m_hWnd, &start);
+    Command(ID_VIEW_APPLOOK_WIN_2000);
+    ASSERT_EQ(kit::DockingMode::Get(), 2u);
+
+    StartDrag(FolderCaption(), Nowhere());
+    ASSERT_TRUE(Drag().IsDragging());
+    EXPECT_EQ(Drag().GetMode(), 2u);
+    EXPECT_FALSE(Folder().IsFloating());  // the pane stays until the drop
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kMarker).empty());
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kCross).empty());
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
+    auto outline = Shown(DockGuideWnd::Kind::kOutline);
+    ASSERT_EQ(outline.size(), 1u);
+    RECT r;
+    ::GetWindowRect(outline[0]->m_hWnd, &r);
+    POINT nowhere = Nowhere();
+    EXPECT_TRUE(::PtInRect(&r, nowhere));  // the outline follows the pointer
+
+    // At the left edge of the client area the outline shows the docked place.
+    kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
+    MoveTo({area.left + 5, area.top + area.Height() / 2});
+    ::GetWindowRect(outline[0]->m_hWnd, &r);
+    EXPECT_TRUE(SameRect(r, start));
+    // At the right edge, a side the folder list may not take: the outline floats.
+    MoveTo({area.right - 5, area.top + area.Height() / 2});
+    ::GetWindowRect(outline[0]->m_hWnd, &r);
+    EXPECT_FALSE(SameRect(r, start));
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+
+    // Dragged back to the left edge, it docks there.
+    POINT title = FloatingCaption(Folder().GetFloatingFrame());
+    StartDrag(title, {area.left + 5, area.top + area.Height() / 2});
+    EXPECT_TRUE(Shown(DockGuideWnd::Kind::kMarker).empty());
+    Button(false);
+    ExpectDockedLeftAsAtStart(start);
+}
+
+TEST_F(DockDragTest, TheLogPaneCannotBeGrabbed)
+{
+    kit::DockingControlBar& log = m_frame->m_outputWnd;
+    EXPECT_EQ(log.GetCaptionHeight(), 0);
+    RECT r;
+    ::GetWindowRect(log.m_hWnd, &r);
+    for (int y = r.top; y < r.top + 24; y += 3) {
+        POINT p = {r.left + 60, y};
+        LRESULT hit = log.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+        EXPECT_EQ(hit, HTCLIENT) << y;
+    }
+    // A press and a long move from its top edge start nothing.
+    MoveTo({r.left + 60, r.top + 2});
+    Button(true);
+    MoveTo({r.left + 200, r.top - 150});
+    EXPECT_FALSE(Drag().IsTracking());
+    Button(false);
+    EXPECT_TRUE(log.IsDocked());
+    EXPECT_EQ(log.GetDockSide(), DockSide::kBottom);
+}
+
+TEST_F(DockDragTest, SplittersKeepWorkingAfterADrop)
+{
+    StartDrag(FolderCaption(), Nowhere());
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    POINT title = FloatingCaption(Folder().GetFloatingFrame());
+    StartDrag(title, LeftEdgeMarker());
+    Button(false);
+    ASSERT_TRUE(Folder().IsDocked());
+
+    RECT before;
+    ::GetWindowRect(Folder().m_hWnd, &before);
+    POINT split = {before.right + 2, (before.top + before.bottom) / 2};
+    MoveTo(split);
+    Button(true);
+    MoveTo({split.x + 30, split.y});
+    MoveTo({split.x + 60, split.y});
+    Button(false);
+    RECT after;
+    ::GetWindowRect(Folder().m_hWnd, &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 60);
+    EXPECT_EQ(Folder().GetDockedSize(), after.right - after.left);
+}
+
+TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)
+{
+    auto cycle = [&] {
+        StartDrag(FolderCaption(), Nowhere());
+        MoveTo(LeftEdgeMarker());
+        Button(false);
+    };
+    cycle();
+    ASSERT_TRUE(Folder().IsDocked());
+    const DWORD gdi = CountGdiObjects();
+    const DWORD user = CountUserObjects();
+    Drag().ResetMoveStats();
+    for (int i = 0; i < 100; ++i) cycle();
+    EXPECT_TRUE(Folder().IsDocked());
+    EXPECT_LE(CountGdiObjects(), gdi);
+    EXPECT_LE(CountUserObjects(), user);
+    const kit::PaneDrag::MoveStats& stats = Drag().GetMoveStats();
+    ASSERT_GT(stats.moves, 0);
+    std::printf("[ figures  ] pane drag, first move (guides shown, pane floated): %d, %.2f ms mean, %.2f ms longest\n",
+                stats.firstMoves, stats.firstTotalMs / std::max(1, stats.firstMoves), stats.firstMaxMs);
+    std::printf("[ figures  ] pane drag, later moves: %d, %.2f ms mean, %.2f ms longest, %d over 8 ms\n", stats.moves,
+                stats.totalMs / stats.moves, stats.maxMs, stats.over8Ms);
+}
+
+// A narrow window lays out no pane, bar or view with a size of zero or less:
+// what has no room is hidden and comes back when the window widens.
+TEST_F(DockDragTest, NarrowWindowLaysOutNothingOfZeroSize)
+{
+    for (int width : {900, 400, 250, 120, 60, 20, 500}) {
+        ::SetWindowPos(m_frame->m_hWnd, nullptr, 0, 0, width, 500, SWP_NOMOVE | SWP_NOZORDER);
+        PumpPending();
+        for (HWND child = ::GetWindow(m_frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(child)) continue;
+            RECT r;
+            ::GetWindowRect(child, &r);
+            EXPECT_GT(r.right - r.left, 0) << width << " id " << ::GetDlgCtrlID(child);
+            EXPECT_GT(r.bottom - r.top, 0) << width << " id " << ::GetDlgCtrlID(child);
+        }
+    }
+    EXPECT_TRUE(Folder().IsWindowVisible());
+    EXPECT_TRUE(m_frame->m_outputWnd.IsWindowVisible());
+}
+
+}  // namespace
