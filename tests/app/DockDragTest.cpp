@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "kit/DockGuideWnd.h"
 #include "kit/DockingMode.h"
@@ -13,6 +14,7 @@
 #include "kit/PaneDrag.h"
 #include "res/resource.h"
 #include "support/GuiResources.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -57,27 +59,16 @@ protected:
             PumpPending();
         }
     }
-    static INPUT MouseAt(POINT screen, DWORD flags)
-    {
-        const int w = ::GetSystemMetrics(SM_CXSCREEN);
-        const int h = ::GetSystemMetrics(SM_CYSCREEN);
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((screen.x * 65536LL + w - 1) / w);
-        input.mi.dy = static_cast<LONG>((screen.y * 65536LL + h - 1) / h);
-        input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        return input;
-    }
     void MoveTo(POINT screen)
     {
         m_pointer = screen;
-        Send(MouseAt(screen, 0));
+        Send(MouseInputAt(screen));
     }
     // The press and release carry the position too: under Wine a button
     // alone may be placed where the pointer was some moves ago.
     void Button(bool down)
     {
-        Send(MouseAt(m_pointer, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+        Send(MouseInputAt(m_pointer, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
     }
     static void Key(WORD vk)
     {
@@ -113,6 +104,18 @@ protected:
         MoveTo(from);
         Button(true);
         for (int i = 1; i <= 4; ++i) MoveTo({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+    }
+
+    // What a failed start of a drag reports.
+    std::string DragState()
+    {
+        POINT at;
+        ::GetCursorPos(&at);
+        POINT caption = FolderCaption();
+        return "tracking " + std::to_string(Drag().IsTracking()) + ", dragging " + std::to_string(Drag().IsDragging()) +
+               ", pointer " + std::to_string(at.x) + "," + std::to_string(at.y) + ", caption " +
+               std::to_string(caption.x) + "," + std::to_string(caption.y) + ", captured by the frame " +
+               std::to_string(::GetCapture() == m_frame->m_hWnd);
     }
 
     std::vector<const DockGuideWnd*> Shown(DockGuideWnd::Kind kind)
@@ -264,11 +267,7 @@ TEST_F(DockDragTest, EscapeAndALostCapturePutEverythingBack)
     ::GetWindowRect(::GetDlgItem(m_frame->m_hWnd, 0xE900), &view);
 
     StartDrag(FolderCaption(), Nowhere());
-    POINT at;
-    ::GetCursorPos(&at);
-    ASSERT_TRUE(Folder().IsFloating()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
-                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
-                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    ASSERT_TRUE(Folder().IsFloating()) << DragState();
     Key(VK_ESCAPE);
     EXPECT_FALSE(Drag().IsDragging());
     EXPECT_TRUE(Drag().GetGuideWindows().empty());
@@ -285,10 +284,7 @@ TEST_F(DockDragTest, EscapeAndALostCapturePutEverythingBack)
     ExpectDockedLeftAsAtStart(start);
 
     StartDrag(FolderCaption(), LeftEdgeMarker());
-    ::GetCursorPos(&at);
-    ASSERT_TRUE(Drag().IsDragging()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
-                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
-                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    ASSERT_TRUE(Drag().IsDragging()) << DragState();
     ::ReleaseCapture();
     PumpPending();
     EXPECT_FALSE(Drag().IsTracking());
@@ -298,10 +294,7 @@ TEST_F(DockDragTest, EscapeAndALostCapturePutEverythingBack)
 
     // A floating pane goes back to where it floated.
     StartDrag(FolderCaption(), Nowhere());
-    ::GetCursorPos(&at);
-    ASSERT_TRUE(Folder().IsFloating()) << Drag().IsTracking() << Drag().IsDragging() << " at " << at.x << "," << at.y
-                                       << " caption " << FolderCaption().x << "," << FolderCaption().y
-                                       << " capture " << ::GetCapture() << " frame " << m_frame->m_hWnd;
+    ASSERT_TRUE(Folder().IsFloating()) << DragState();
     Button(false);
     RECT floatingAt;
     ::GetWindowRect(Folder().GetFloatingFrame()->m_hWnd, &floatingAt);
@@ -408,7 +401,8 @@ TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)
         MoveTo(LeftEdgeMarker());
         Button(false);
     };
-    cycle();
+    // A few first: the system makes some objects once (the tool window's caption).
+    for (int i = 0; i < 5; ++i) cycle();
     ASSERT_TRUE(Folder().IsDocked());
     const DWORD gdi = CountGdiObjects();
     const DWORD user = CountUserObjects();

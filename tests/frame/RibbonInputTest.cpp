@@ -14,6 +14,7 @@
 
 #include "RibbonTestFrame.h"
 #include "app/RunState.h"
+#include "support/MouseInput.h"
 
 namespace {
 
@@ -53,17 +54,7 @@ protected:
 // gesture at a hand's pace while this one runs the system's move loop.
 class MouseGesture {
 public:
-    void MoveTo(POINT screen)
-    {
-        const int w = ::GetSystemMetrics(SM_CXSCREEN);
-        const int h = ::GetSystemMetrics(SM_CYSCREEN);
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((screen.x * 65536LL + w - 1) / w);
-        input.mi.dy = static_cast<LONG>((screen.y * 65536LL + h - 1) / h);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        m_inputs.push_back(input);
-    }
+    void MoveTo(POINT screen) { m_inputs.push_back(MouseInputAt(screen)); }
     void Button(bool down)
     {
         INPUT input = {};

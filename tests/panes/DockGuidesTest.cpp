@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "ProgramDockState.h"
 #include "kit/DockDrop.h"
 #include "kit/DockGuides.h"
 #include "kit/DockingMode.h"
-
-namespace kit {
-std::ostream& operator<<(std::ostream& os, const LayoutRect& r);
-}  // namespace kit
 
 namespace {
 
@@ -19,17 +16,10 @@ using kit::DockMarker;
 using kit::DockSide;
 using kit::LayoutRect;
 
-// The program's frame at 1000 x 700: ribbon 120 and caption bar 24 above,
-// status bar 24 below; the folder list docked left first, the log at the bottom.
+// The program's frame at 1000 x 700, with the frame's 5-pixel splitters.
 DockLayout::State ProgramState()
 {
-    DockLayout::State s;
-    s.topBars = {{120, true}, {24, true}};
-    s.bottomBars = {{24, true}};
-    s.panes = {{DockSide::kLeft, 200, true}, {DockSide::kBottom, 100, true}};
-    s.splitterSize = 5;
-    s.minCentre = 32;
-    return s;
+    return ProgramDockState(100, 5);
 }
 
 const LayoutRect kClient{0, 0, 1000, 700};

@@ -2,14 +2,8 @@
 
 #include <vector>
 
+#include "ProgramDockState.h"
 #include "kit/DockLayout.h"
-
-namespace kit {
-std::ostream& operator<<(std::ostream& os, const LayoutRect& r)
-{
-    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
-}
-}  // namespace kit
 
 namespace {
 
@@ -17,18 +11,9 @@ using kit::DockLayout;
 using kit::DockSide;
 using kit::LayoutRect;
 
-// The program's frame: ribbon and caption bar on top, status bar below, the
-// folder list docked left first and the log docked at the bottom after it.
 DockLayout::State ProgramState()
 {
-    DockLayout::State s;
-    s.topBars = {{120, true}, {24, true}};
-    s.bottomBars = {{24, true}};
-    s.panes = {{DockSide::kLeft, 200, true}, {DockSide::kBottom, 150, true}};
-    s.splitterSize = 4;
-    s.minCentre = 32;
-    s.minPane = 24;
-    return s;
+    return ProgramDockState(150, 4);
 }
 
 TEST(DockLayout, ProgramFrame)
