@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RibbonTestFrame.h"
@@ -212,6 +213,44 @@ TEST_F(RibbonBarTest, MenuBarStaysAttachedGetsNoRoomAndBecomesTheStrip)
     ::SetMenu(frame, nullptr);
     PumpMessages();
     EXPECT_TRUE(Ribbon().GetMenuStrip().IsEmpty()) << "a menu taken away leaves the strip";
+    ::DestroyMenu(menu);
+}
+
+TEST_F(RibbonBarTest, ANarrowStripFoldsIntoOneButtonThatLendsTheWholeMenu)
+{
+    HWND frame = m_frame->GetSafeHwnd();
+    HMENU menu = ::LoadMenuW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    ASSERT_NE(menu, nullptr);
+    ::SetMenu(frame, menu);
+    const kit::MenuStripLayout& strip = Ribbon().GetMenuStrip().GetLayout();
+    int width = 400;
+    while (!strip.IsFolded() && width > 100) m_frame->SetWidth(width -= 10);
+    ASSERT_TRUE(strip.IsFolded());
+    ASSERT_FALSE(strip.GetFoldedButton().IsEmpty());
+
+    std::vector<HMENU> lent;
+    std::thread user([&] {
+        HWND popup = nullptr;
+        for (int i = 0; i < 300 && !popup; ++i) {
+            ::Sleep(10);
+            popup = ::FindWindowW(L"#32768", nullptr);
+            if (popup && !::IsWindowVisible(popup)) popup = nullptr;
+        }
+        if (!popup) return;
+        ::Sleep(50);
+        HMENU all = reinterpret_cast<HMENU>(::SendMessageW(popup, MN_GETHMENU, 0, 0));
+        for (int i = 0; i < ::GetMenuItemCount(all); ++i) lent.push_back(::GetSubMenu(all, i));
+        ::PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kMenuItem, -1, kit::MenuStripLayout::kFolded})));
+    user.join();
+    PumpMessages();
+    ASSERT_EQ(lent.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lent[static_cast<std::size_t>(i)], ::GetSubMenu(menu, i)) << i;
+        EXPECT_TRUE(::IsMenu(::GetSubMenu(menu, i))) << "given back whole: " << i;
+    }
+    ::SetMenu(frame, nullptr);
     ::DestroyMenu(menu);
 }
 
