@@ -107,6 +107,7 @@ bool RibbonBar::FilterFrameKey(const MSG& msg)
     // Alt with a letter: the application button's key tip, else a menu
     // item's access key. Other keys go their usual way.
     if (msg.message != WM_SYSCHAR || !(HIWORD(msg.lParam) & KF_ALTDOWN) || !m_hWnd || !IsWindowVisible()) return false;
+    if (!::IsWindowEnabled(Frame())) return false;  // a modal window is up
     return OnAltKey(static_cast<wchar_t>(msg.wParam));
 }
 
