@@ -14,8 +14,10 @@ set(NESTOREL_CORE_SOURCES
   nk2/VCardExport.cpp
   nk2/CsvExport.cpp
   nk2/ExportFileNames.cpp
+  nk2/EntryExport.cpp
   frame/RowToColumnTexts.cpp
   frame/ScanWorker.cpp
+  frame/EntrySave.cpp
   frame/ProgressSteps.cpp
   frame/ProductPaths.cpp
 )

@@ -49,6 +49,7 @@ FW_BEGIN_MESSAGE_MAP(CMainFrame, kit::FrameWnd)
     FW_ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, &CMainFrame::OnUpdateFileCommand)
     FW_ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, &CMainFrame::OnUpdateFileCommand)
     FW_ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, &CMainFrame::OnUpdateFileCommand)
+    FW_ON_WM_SETCURSOR()
 FW_END_MESSAGE_MAP()
 
 namespace {

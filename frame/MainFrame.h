@@ -10,6 +10,7 @@
 
 #include "frame/RibbonBarCls.h"
 #include "frame/RibbonStatusBarCls.h"
+#include "frame/EntrySave.h"
 #include "frame/ScanHost.h"
 #include "kit/CaptionBar.h"
 #include "kit/FrameWnd.h"
@@ -26,7 +27,11 @@ class CBrisoltGridCtrl;
 class CBrisoltTreeCtrl;
 class CBrisoltListCtrl;
 
-class CMainFrame : public kit::FrameWnd, public IPaneHost, public IViewHost, private IScanHost {
+class CMainFrame : public kit::FrameWnd,
+                   public IPaneHost,
+                   public IViewHost,
+                   private IScanHost,
+                   private ISaveHost {
     FW_DECLARE_DYNCREATE(CMainFrame)
     FW_DECLARE_MESSAGE_MAP()
 public:
@@ -80,6 +85,7 @@ public:
     void OnTimer(UINT_PTR id);
     // The classic menu's file commands (their dialogs would nest in Log's).
     void OnUpdateFileCommand(fw::CmdUI* ui);
+    BOOL OnSetCursor(HWND wnd, UINT hitTest, UINT message);
 
     CRibbonBarCls m_ribbonBar;
     kit::RibbonMainButton m_appButton;
@@ -123,6 +129,22 @@ private:
     // Ends a running scan when the window goes: clears the flag and waits for
     // the worker, still answering its sends, for at most the given time.
     void StopScanForDestruction(DWORD timeoutMs);
+
+    // What the Save command's sequence asks of the main window (LogLine is
+    // the scan's); the sequence runs on this thread.
+    void ShowProgress(std::size_t done, std::size_t total) override;
+    bool KeepGoing() override;
+    // Where the Save dialog opens: the Documents folder until a Save in this
+    // run chose another.
+    std::wstring SaveDialogFolder() const;
+    // Writes the entries into the table's folder while the window keeps
+    // answering; returns the closing text.
+    std::u16string SaveEntries(const std::wstring& tablePath);
+
+    std::wstring m_strSaveFolder;
+    bool m_bSaving = false;
+    DWORD m_dwLastSavePump = 0;
+    unsigned m_nSavePumps = 0;
 
     HANDLE m_hScanThread = nullptr;
     // Set once the window is being destroyed: the worker shows no notice then.

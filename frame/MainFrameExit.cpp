@@ -54,7 +54,7 @@ void CMainFrame::OnClose()
 {
     // A stopped scan's worker may still be leaving its loops: it counts as
     // running until it has returned, so the reader is never pulled from it.
-    if (CRunState::Current().IsBusy() || IsScanRunning()) {
+    if (CRunState::Current().IsBusy() || IsScanRunning() || m_bSaving) {
         fw::Prompts::MessageBox(m_hWnd, kCloseBusy, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }

@@ -8,10 +8,6 @@
 #include "fw/Prompts.h"
 #include "fw/StdioFile.h"
 #include "fw/Utf.h"
-#include "nk2/CsvExport.h"
-#include "nk2/ExportFileNames.h"
-#include "nk2/NK2Reader.h"
-#include "nk2/VCardExport.h"
 #include "panes/BrisoltListCtrl.h"
 #include "panes/BrisoltTreeCtrl.h"
 
@@ -22,25 +18,11 @@ constexpr wchar_t kBusyText[] = L"Please stop the running process to continue th
 constexpr wchar_t kNoFileText[] = L"Please select file to recover data.";
 constexpr wchar_t kBadLogPath[] = L"Please select valid path to save log file.";
 constexpr wchar_t kLogSaved[] = L"Log for recovery process has been saved.";
-constexpr wchar_t kSaveDone[] = L"Saving process completed.";
-constexpr wchar_t kSaveFailed[] = L"Saving stopped: some files could not be written in the selected folder.";
-
-bool WriteNewFile(const std::wstring& path, const std::string& bytes, fw::StreamFile::Mode mode)
-{
-    fw::StreamFile file;
-    return file.Open(path, mode) && file.Write(bytes.data(), bytes.size());
-}
-
-bool Exists(const std::u16string& path)
-{
-    return ::GetFileAttributesW(fw::AsWide(path)) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 bool CMainFrame::RefuseFileCommand()
 {
-    if (CRunState::Current().IsBusy() || IsScanRunning()) {
+    if (CRunState::Current().IsBusy() || IsScanRunning() || m_bSaving) {
         fw::Prompts::MessageBox(m_hWnd, kBusyText, kCaption, MB_OK | MB_ICONINFORMATION);
         return true;
     }
@@ -89,12 +71,16 @@ void CMainFrame::OnSave()
     // The table's name is asked for; the vCard files go into its folder.
     std::wstring stem = m_strFilePath.substr(m_strFilePath.find_last_of(L"\\/") + 1);
     stem = stem.substr(0, stem.find_last_of(L'.'));
+    // Never beside the cache file by default: Documents, then the last Save's folder.
+    const std::wstring folder = SaveDialogFolder();
     fw::FileDialogRequest request;
     request.open = false;
     request.owner = m_hWnd;
     request.filter = L"CSV Files (*.csv)|*.csv||";
     request.defaultExt = L"csv";
-    request.fileName = stem + L".csv";
+    request.initialDir = folder;
+    const bool joined = folder.empty() || folder.back() == L'\\' || folder.back() == L'/';
+    request.fileName = folder + (joined ? L"" : L"\\") + stem + L".csv";
     request.title = L"Save the entries (the vCard files go beside the table)";
     request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     const fw::FileDialogAnswer answer = fw::Prompts::FileDialog(request);
@@ -102,33 +88,13 @@ void CMainFrame::OnSave()
         return;
     const std::wstring tablePath = answer.path;
     const std::size_t slash = tablePath.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : tablePath.substr(0, slash);
+    if (slash != std::wstring::npos)
+        m_strSaveFolder = tablePath.substr(0, slash);
 
+    // Cleared only through this claim; a confirmed Stop clears the flag and
+    // ends the writing before the next card.
     const CRunState::BusyClaim claim = CRunState::Current().ClaimBusy();
-    LogLineNow(L"Path selected for saving files: " + folder);
-    LogLineNow(L"Saving vcf files.");
-    bool ok = true;
-    CVCardFileNamer namer(fw::FromWide(folder), Exists);
-    const std::vector<NK2ROW> noRows;
-    const std::vector<NK2ROW>& rows = m_pReader ? m_pReader->m_rows : noRows;
-    for (const NK2ROW& row : rows) {
-        const auto card = VCardContentOf(row);
-        if (!card)
-            continue;
-        const std::u16string path = namer.NextPath(card->name.empty() ? card->email : card->name);
-        ok = WriteNewFile(fw::AsWide(path), VCardText(*card), fw::StreamFile::kCreateNew) && ok;
-    }
-    LogLineNow(L"Saving vcf files done.");
-
-    LogLineNow(L"Saving: " + tablePath);
-    std::string table = CsvHeaderLine();
-    for (const NK2ROW& row : rows)
-        table += CsvDataLine(row);
-    ok = WriteNewFile(tablePath, table, fw::StreamFile::kCreateWrite) && ok;
-    LogLineNow(L"Saving completed: " + tablePath);
+    const std::u16string closing = SaveEntries(tablePath);
     CRunState::Current().ReleaseBusy(claim);
-    // A folder that refused some files must not pass for a complete export.
-    if (!ok)
-        LogLineNow(kSaveFailed);
-    fw::Prompts::MessageBox(m_hWnd, ok ? kSaveDone : kSaveFailed, kCaption, MB_OK | MB_ICONINFORMATION);
+    fw::Prompts::MessageBox(m_hWnd, fw::AsWide(closing), kCaption, MB_OK | MB_ICONINFORMATION);
 }

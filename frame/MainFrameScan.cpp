@@ -36,7 +36,7 @@ bool CMainFrame::IsScanRunning() const
 void CMainFrame::OnOpen()
 {
     // A stopped scan still counts until its worker has returned.
-    if (CRunState::Current().IsBusy() == 1 || IsScanRunning()) {
+    if (CRunState::Current().IsBusy() == 1 || IsScanRunning() || m_bSaving) {
         fw::Prompts::MessageBox(m_hWnd, kBusyText, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -95,7 +95,7 @@ void CMainFrame::OnUpdateFileCommand(fw::CmdUI* ui)
 {
     // While busy the main window is reachable during a dialog only through
     // Log's ownerless one; a file dialog must not nest inside it.
-    ui->Enable(CRunState::Current().IsBusy() == 0);
+    ui->Enable(CRunState::Current().IsBusy() == 0 && !m_bSaving);
 }
 
 void CMainFrame::OnDestroy()
@@ -187,24 +187,20 @@ void CMainFrame::StopProgressTimer()
 
 void CMainFrame::AddGridRow(const ColumnTexts& texts)
 {
-    RunOnUiThread([&] {
-        if (!m_pGridCtrl)
-            return;
-        kit::GridRow* row = m_pGridCtrl->CreateRow(m_pGridCtrl->GetColumnCount());
-        for (int k = 0; k < kColumnCount && k < row->GetItemCount(); ++k)
-            if (texts[k])
-                row->GetItem(k)->SetValue(*texts[k], TRUE);
-        m_pGridCtrl->AddRow(row, TRUE);
-        // The grid spaces its own repaints while rows stream in.
-        m_pGridCtrl->Invalidate(TRUE);
-    });
+    // Straight from the worker: the grid keeps the row whole until its own
+    // thread takes it in a layout pass, which repaints; no message per row.
+    if (!m_pGridCtrl)
+        return;
+    kit::GridRow* row = m_pGridCtrl->CreateRow(m_pGridCtrl->GetColumnCount());
+    for (int k = 0; k < kColumnCount && k < row->GetItemCount(); ++k)
+        if (texts[k])
+            row->GetItem(k)->SetValue(*texts[k], TRUE);
+    m_pGridCtrl->AddRow(row, TRUE);
 }
 
 int CMainFrame::GridRowCount()
 {
-    int count = 0;
-    RunOnUiThread([&] { count = m_pGridCtrl ? m_pGridCtrl->GetRowCount() : 0; });
-    return count;
+    return m_pGridCtrl ? m_pGridCtrl->GetRowCount() : 0;
 }
 
 void CMainFrame::ShowNotice(const std::u16string& text)

@@ -9,10 +9,12 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/frame/MainFrameLook.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameExit.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameExport.cpp
+    ${CMAKE_SOURCE_DIR}/frame/MainFrameSave.cpp
+    ${CMAKE_SOURCE_DIR}/frame/ExportFolder.cpp
     ${CMAKE_SOURCE_DIR}/frame/RibbonStatusBarCls.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/BrisoltAboutDlg.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/SaveFileDlg.cpp
     ${CMAKE_SOURCE_DIR}/kit/Workspace.cpp
   )
-  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results)
+  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results uuid)
 endif()

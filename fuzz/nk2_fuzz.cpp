@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.ScanEntries();
     reader.GroupRows();
 
-    CVCardFileNamer namer(u"C:\\out", nullptr);
+    CVCardFileNamer namer(u"C:\\out");
     std::size_t total = CsvHeaderLine().size();
     for (const NK2ROW& row : reader.m_rows) {
         const ColumnTexts texts = RowToColumnTexts(row);

@@ -23,6 +23,7 @@ struct FileDialogRequest {
     std::wstring filter;      // "Name (*.x)|*.x|All|*.*||"
     std::wstring defaultExt;  // without the dot; added when the name has none
     std::wstring fileName;    // initial name
+    std::wstring initialDir;  // empty: the system's choice
     std::wstring title;       // empty: the system's
     DWORD flags = 0;          // OFN_ flags
 };

@@ -104,6 +104,25 @@ bool WinApp::PumpMessage()
     return true;
 }
 
+bool WinApp::PumpWaiting(DWORD budgetMs, bool updateCommands)
+{
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (::GetTickCount() - start < budgetMs && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        if (!PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    if (updateCommands)
+        OnIdle(0);
+    return true;
+}
+
 int WinApp::Run()
 {
     bool idle = true;

@@ -49,6 +49,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* msg);
     // One message from the queue; false at WM_QUIT.
     bool PumpMessage();
+    // For long work on this thread: handles the messages waiting, as the
+    // loop would, for at most budgetMs, then brings the command states up
+    // to date when asked. False when WM_QUIT came (posted again for the loop).
+    bool PumpWaiting(DWORD budgetMs, bool updateCommands);
 
     // Settings: HKCU\Software\<key>\<application title>.
     void SetRegistryKey(const wchar_t* key);

@@ -239,24 +239,7 @@ void GridCtrl::SetColumnWidth(int column, int width) {
     AdjustLayout();
 }
 
-// ---- Rows ----
-
-int GridCtrl::AddRow(GridRow* row, BOOL recalcLayout) {
-    int id = -1;
-    if (RunOnGridThread([&] { id = AddRow(row, recalcLayout); })) return id;
-    if (!row) return -1;
-    std::vector<std::u16string_view> texts(static_cast<std::size_t>(row->GetItemCount()));
-    for (int k = 0; k < row->GetItemCount(); ++k) texts[static_cast<std::size_t>(k)] = row->GetItem(k)->GetValue();
-    id = m_model.AddRow(texts.data(), static_cast<int>(texts.size()));
-    delete row;
-    m_lastAddTick = ::GetTickCount();
-    if (recalcLayout && m_hWnd && !m_layoutPosted) {
-        // One pass for every row added before it runs.
-        m_layoutPosted = true;
-        PostMessage(LayoutMessage());
-    }
-    return id;
-}
+// ---- Layout passes while rows arrive ----
 
 void GridCtrl::LayoutPass() {
     m_layoutPosted = false;
@@ -273,7 +256,7 @@ void GridCtrl::LayoutPass() {
     // every row either.
     const DWORD spent = ::GetTickCount() - now;
     const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
-    m_nextLayoutTick = ::GetTickCount() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamPaintGap / 2 : 0);
+    m_nextLayoutTick = ::GetTickCount() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamLayoutGap : 0);
 }
 
 void GridCtrl::OnTimer(UINT_PTR id) {
@@ -292,35 +275,11 @@ void GridCtrl::OnTimer(UINT_PTR id) {
     LayoutPass();
 }
 
-int GridCtrl::GetRowCount(BOOL) const {
-    int count = 0;
-    if (RunOnGridThread([&] { count = GetRowCount(); })) return count;
-    return m_model.GetRowCount();
-}
-
-void GridCtrl::RemoveAll() {
-    if (RunOnGridThread([&] { RemoveAll(); })) return;
-    m_model.RemoveAll();
-    m_layout.firstRow = 0;
-    AdjustLayout();
-}
-
-std::u16string GridCtrl::GetItemText(int rowId, int column) const {
-    std::u16string text;
-    if (RunOnGridThread([&] { text = GetItemText(rowId, column); })) return text;
-    return std::u16string(m_model.GetText(rowId, column));
-}
-
-void GridCtrl::SetItemText(int rowId, int column, const std::u16string& text, BOOL redraw) {
-    if (RunOnGridThread([&] { SetItemText(rowId, column, text, redraw); })) return;
-    m_model.SetText(rowId, column, text);
-    if (redraw) AdjustLayout();
-}
-
 // ---- Layout ----
 
 void GridCtrl::AdjustLayout() {
     if (RunOnGridThread([&] { AdjustLayout(); })) return;
+    TakeWaitingRows();
     m_model.Update();
     m_layout.headerHeight = m_bHeader ? m_textHeight + 10 : 0;
     m_layout.filterHeight = m_bFilterBar ? m_textHeight + 12 : 0;
@@ -419,6 +378,7 @@ int GridCtrl::HitTestRow(POINT point) const {
 
 void GridCtrl::SelectRow(int rowId, BOOL redraw) {
     if (RunOnGridThread([&] { SelectRow(rowId, redraw); })) return;
+    TakeWaitingRows();
     m_model.SelectRow(rowId);
     if (redraw && m_hWnd) Invalidate(FALSE);
 }
@@ -431,6 +391,7 @@ int GridCtrl::GetSelectedRow() const {
 
 void GridCtrl::EnsureVisible(int rowId) {
     if (RunOnGridThread([&] { EnsureVisible(rowId); })) return;
+    TakeWaitingRows();
     const int position = m_model.FindShownPosition(rowId);
     if (position != GridModel::kNone) ScrollTo(m_layout.FirstRowShowing(position), m_layout.scrollX);
 }

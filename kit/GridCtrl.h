@@ -16,6 +16,7 @@
 #include "kit/GridLayout.h"
 #include "kit/GridModel.h"
 #include "kit/GridRow.h"
+#include "kit/GridRowInbox.h"
 
 namespace kit {
 
@@ -78,10 +79,13 @@ public:
     GridRow* CreateRow(int cells) const { return new GridRow(cells); }
     // Appends the row and returns its id (the rows held before it). The
     // grid takes the row's texts and deletes the row object: do not touch
-    // it afterwards. With recalcLayout, one layout pass is posted to the
-    // grid, shared by every row added before it runs.
+    // it afterwards. From another thread the row waits, whole, until the
+    // grid's thread takes it (at the next layout pass or row operation);
+    // no message is sent per row. With recalcLayout, one layout pass is
+    // posted to the grid, shared by every row added before it runs.
     int AddRow(GridRow* row, BOOL recalcLayout = TRUE);
-    // Every row added since the grid was emptied, filtered-out ones included.
+    // Every row added since the grid was emptied, filtered-out and waiting
+    // ones included.
     int GetRowCount(BOOL includeGroups = FALSE) const;
     // Deletes every row and the selection; columns, sort and filters stay.
     void RemoveAll();
@@ -154,6 +158,8 @@ private:
     void SelectPosition(int position);
     void MoveSelection(int delta);
     void LayoutPass();
+    // Moves the rows that other threads added into the model.
+    void TakeWaitingRows();
     void Paint(HDC dc, const RECT& client);
     void PaintHeader(HDC dc);
     void PaintRows(HDC dc);
@@ -162,7 +168,9 @@ private:
     HDC BeginBuffer(HDC target, int width, int height);
     void ReleaseBuffer();
 
+    // Touched by the grid's thread alone; other threads' rows wait in m_inbox.
     GridModel m_model;
+    GridRowInbox m_inbox;
     GridLayout m_layout;
     std::unique_ptr<GridFilterBar> m_filterBar;
     // The off-screen bitmap that the grid paints into, kept between paints.
@@ -200,13 +208,17 @@ private:
 
     // Repaints while rows stream in are spaced (see OnPaint).
     static constexpr UINT_PTR kPaintTimer = 2;
-    static constexpr DWORD kStreamPaintGap = 40;  // ms
+    // Under Wine a layout pass costs about 3 ms and a paint 2 ms: while a
+    // scan streams rows in, a tenth of a second apart keeps them to a few
+    // percent of the scan and the rows still show as they come.
+    static constexpr DWORD kStreamPaintGap = 100;  // ms
+    static constexpr DWORD kStreamLayoutGap = 100;  // ms
     DWORD m_lastPaintTick = 0;
     DWORD m_lastAddTick = 0;
     bool m_paintDeferred = false;
 
     // The posted layout pass.
-    bool m_layoutPosted = false;
+    std::atomic<bool> m_layoutPosted{false};
     DWORD m_nextLayoutTick = 0;
     bool m_updatingScrollBars = false;
     // What the scroll bars and the filter row were last given: passes that

@@ -10,21 +10,50 @@ FW_BEGIN_MESSAGE_MAP(ProgressCtrl, fw::ProgressCtrl)
     FW_ON_WM_ERASEBKGND()
 FW_END_MESSAGE_MAP()
 
+template <typename Change>
+auto ProgressCtrl::Apply(Change change)
+{
+    const int before = m_hWnd ? FillWidth() : 0;
+    const auto result = change();
+    if (m_hWnd && FillWidth() != before)
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    return result;
+}
+
+void ProgressCtrl::SetRange(WORD low, WORD high)
+{
+    Apply([&] { return m_state.SetRange(low, high); });
+}
+
+void ProgressCtrl::SetRange32(int low, int high)
+{
+    Apply([&] { return m_state.SetRange(low, high); });
+}
+
+int ProgressCtrl::SetPos(int pos)
+{
+    return Apply([&] { return m_state.SetPos(pos); });
+}
+
+int ProgressCtrl::OffsetPos(int delta)
+{
+    return Apply([&] { return m_state.DeltaPos(delta); });
+}
+
 LRESULT ProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The range and position are kept here, not in the system's control:
     // under Wine the control paints at once on every move, and a scan moves
     // the bar once a row. Repaint only when the filled width changes.
-    const int before = m_hWnd ? FillWidth() : 0;
-    LRESULT result = 0;
     switch (message) {
-    case PBM_SETPOS: result = m_state.SetPos(static_cast<int>(wParam)); break;
-    case PBM_DELTAPOS: result = m_state.DeltaPos(static_cast<int>(wParam)); break;
-    case PBM_STEPIT: result = m_state.StepIt(); break;
+    case PBM_SETPOS: return SetPos(static_cast<int>(wParam));
+    case PBM_DELTAPOS: return OffsetPos(static_cast<int>(wParam));
+    case PBM_STEPIT: return Apply([&] { return m_state.StepIt(); });
     case PBM_SETSTEP: return m_state.SetStep(static_cast<int>(wParam));
     case PBM_GETPOS: return m_state.Pos();
-    case PBM_SETRANGE: result = m_state.SetRange(LOWORD(lParam), HIWORD(lParam)); break;
-    case PBM_SETRANGE32: result = m_state.SetRange(static_cast<int>(wParam), static_cast<int>(lParam)); break;
+    case PBM_SETRANGE: return Apply([&] { return m_state.SetRange(LOWORD(lParam), HIWORD(lParam)); });
+    case PBM_SETRANGE32:
+        return Apply([&] { return m_state.SetRange(static_cast<int>(wParam), static_cast<int>(lParam)); });
     case PBM_GETRANGE:
         if (auto* range = reinterpret_cast<PBRANGE*>(lParam)) {
             range->iLow = m_state.Low();
@@ -38,9 +67,6 @@ LRESULT ProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return fw::ProgressCtrl::WindowProc(message, wParam, lParam);
     }
-    if (FillWidth() != before)
-        ::InvalidateRect(m_hWnd, nullptr, FALSE);
-    return result;
 }
 
 int ProgressCtrl::FillWidth() const

@@ -13,9 +13,15 @@ namespace kit {
 class ProgressCtrl : public fw::ProgressCtrl {
     FW_DECLARE_MESSAGE_MAP()
 public:
+    // On the control's own thread these work on the kept state directly: a
+    // message to the subclassed system control costs far more than the move
+    // (under Wine the subclass lookup is a trip to the server).
     // The 16-bit range: both ends are taken as unsigned 16-bit values.
-    void SetRange(WORD low, WORD high) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(low, high)); }
-    int OffsetPos(int delta) { return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(delta), 0)); }
+    void SetRange(WORD low, WORD high);
+    void SetRange32(int low, int high);
+    int SetPos(int pos);
+    int GetPos() const { return m_state.Pos(); }
+    int OffsetPos(int delta);
 
     // Drawn over a glass frame: recorded for the look; the bar paints the same.
     void SetGlass(bool glass) { m_bGlass = glass; }
@@ -28,6 +34,9 @@ public:
 private:
     void Paint(HDC dc, const RECT& client);
     int FillWidth() const;
+    // Runs a change of the state; repaints when the filled width changed.
+    template <typename Change>
+    auto Apply(Change change);
 
     bool m_bGlass = false;
     ProgressState m_state;

@@ -8,6 +8,7 @@ add_library(nestorel_kit_grid_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GridModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridRowInbox.cpp
 )
 target_include_directories(nestorel_kit_grid_model PUBLIC ${CMAKE_SOURCE_DIR})
 
@@ -17,6 +18,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/GridFilterEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFilterBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCtrlRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridPaint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridView.cpp
   )

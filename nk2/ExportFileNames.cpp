@@ -57,6 +57,16 @@ std::u16string Trim(const std::u16string& s)
     return s.substr(begin, end - begin);
 }
 
+std::u16string DecimalText(std::uint32_t value)
+{
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+        value /= 10;
+    } while (value);
+    return digits;
+}
+
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -89,11 +99,46 @@ std::u16string SanitizeFileStem(const std::u16string& text)
     return stem;
 }
 
-CVCardFileNamer::CVCardFileNamer(std::u16string folder, std::function<bool(const std::u16string&)> exists)
-    : m_folder(std::move(folder)), m_exists(std::move(exists))
+CVCardFileNamer::CVCardFileNamer(std::u16string folder, const std::vector<std::u16string>& namesInFolder)
+    : m_folder(std::move(folder))
 {
     if (!m_folder.empty() && m_folder.back() != u'\\' && m_folder.back() != u'/')
         m_folder += u'\\';
+    m_taken.reserve(namesInFolder.size());
+    for (const std::u16string& name : namesInFolder)
+        Take(Lower(name));
+}
+
+void CVCardFileNamer::Reserve(const std::u16string& path)
+{
+    const std::size_t slash = path.find_last_of(u"\\/");
+    const std::u16string folder = slash == std::u16string::npos ? std::u16string() : path.substr(0, slash + 1);
+    if (Lower(folder) == Lower(m_folder))
+        Take(Lower(path.substr(folder.size())));
+}
+
+void CVCardFileNamer::Take(const std::u16string& name)
+{
+    m_taken.insert(name);
+    // "stem12.vcf" is stem "stem1" numbered 2 as well as "stem" numbered 12:
+    // every split of the trailing digits (no leading zero, at most nine).
+    const std::size_t extension = std::char_traits<char16_t>::length(kExtension);
+    if (name.size() <= extension || name.compare(name.size() - extension, extension, kExtension) != 0)
+        return;
+    const std::size_t end = name.size() - extension;
+    std::size_t begin = end;
+    while (begin > 0 && end - begin < 9 && name[begin - 1] >= u'0' && name[begin - 1] <= u'9')
+        --begin;
+    for (std::size_t split = begin; split < end; ++split) {
+        if (name[split] == u'0')
+            continue;
+        std::uint32_t number = 0;
+        for (std::size_t i = split; i < end; ++i)
+            number = number * 10 + static_cast<std::uint32_t>(name[i] - u'0');
+        std::uint32_t& highest = m_highest[name.substr(0, split)];
+        if (number > highest)
+            highest = number;
+    }
 }
 
 std::u16string CVCardFileNamer::NextPath(const std::u16string& entryText)
@@ -101,13 +146,14 @@ std::u16string CVCardFileNamer::NextPath(const std::u16string& entryText)
     std::u16string stem = SanitizeFileStem(entryText);
     if (stem.empty())
         stem = kEmptyStem;
-    std::u16string path = m_folder + stem + kExtension;
-    for (unsigned n = 1; m_given.count(Lower(path)) || (m_exists && m_exists(path)); ++n) {
-        std::u16string number;
-        for (unsigned v = n; v; v /= 10)
-            number.insert(number.begin(), static_cast<char16_t>(u'0' + v % 10));
-        path = m_folder + stem + number + kExtension;
+    std::u16string name = stem + kExtension;
+    if (m_taken.count(Lower(name))) {
+        const auto highest = m_highest.find(Lower(stem));
+        std::uint32_t n = highest == m_highest.end() ? 1 : highest->second + 1;
+        do {
+            name = stem + DecimalText(n++) + kExtension;
+        } while (m_taken.count(Lower(name)));
     }
-    m_given.insert(Lower(path));
-    return path;
+    Take(Lower(name));
+    return m_folder + name;
 }

@@ -1,6 +1,12 @@
 // The Log and Save commands in the real main window.
 #include "MainFrameFixture.h"
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
 #include "app/Messages.h"
+#include "frame/EntrySave.h"
+#include "results/BrisoltGridCtrl.h"
 #include "panes/BrisoltTreeCtrl.h"
 #include "res/resource.h"
 #include "support/TempFile.h"
@@ -114,6 +120,171 @@ TEST_F(ExportCommandTest, SaveWritesTheCardsAndTheTableAndOverwritesNoCard)
                                                L"Saving vcf files.", L"Saving vcf files done.",
                                                L"Saving: " + W(table), L"Saving completed: " + W(table)}));
     EXPECT_EQ(MessageTexts().back(), L"Saving process completed.");
+    EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+}
+
+TEST_F(ExportCommandTest, ATableNamedLikeACardReplacesNoCard)
+{
+    TempFile file(Nk2Builder()
+                      .Row({Unicode(0x39FE, u"ann@example.com"), Unicode(0x3001, u"Ann")})
+                      .Row({Unicode(0x39FE, u"bob@example.com"), Unicode(0x3001, u"Bob")})
+                      .Build());
+    ScanFile(W(file.Path()));
+    TempDir out;
+    const std::u16string table = out.Join(u"Ann.vcf");
+    m_prompts.AnswerNextFileDialog(W(table));
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_SAVE);
+
+    const Bytes tableBytes = ReadFileBytes(table);
+    EXPECT_EQ(std::string(tableBytes.begin(), tableBytes.begin() + 13), "Search String");
+    const Bytes ann = ReadFileBytes(out.Join(u"Ann1.vcf"));
+    EXPECT_EQ(std::string(ann.begin(), ann.end()),
+              "BEGIN:VCARD\r\nEMAIL;CHARSET=utf-8:ann@example.com\r\nFN;CHARSET=utf-8:Ann\r\nEND:VCARD\r\n");
+    EXPECT_TRUE(FileExists(out.Join(u"Bob.vcf")));
+    EXPECT_EQ(LogLines().back(), L"Saving completed: " + W(table));
+    EXPECT_EQ(MessageTexts().back(), L"Saving process completed.");
+}
+
+TEST_F(ExportCommandTest, ATableThatCannotBeWrittenIsReportedAsAFailure)
+{
+    TempFile file(Nk2Builder().Row({Unicode(0x39FE, u"ann@example.com")}).Build());
+    ScanFile(W(file.Path()));
+    TempDir out;
+    // A folder stands where the table should go.
+    const std::u16string table = out.Join(u"entries.csv");
+    ASSERT_TRUE(::CreateDirectoryW(W(table).c_str(), nullptr));
+    m_prompts.AnswerNextFileDialog(W(table));
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_SAVE);
+
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], L"Saving failed: " + W(table));
+    EXPECT_EQ(lines.back(), W(kSaveFailed));
+    for (const auto& line : lines)
+        EXPECT_NE(line.rfind(L"Saving completed: ", 0), 0u) << "logged as completed";
+    EXPECT_EQ(MessageTexts().back(), W(kSaveFailed));
+    EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+    EXPECT_TRUE(FileExists(out.Join(u"ann@example.com.vcf")));
+    ::RemoveDirectoryW(W(table).c_str());
+}
+
+TEST_F(ExportCommandTest, TheSaveDialogOpensInDocumentsThenWhereTheLastSaveWent)
+{
+    TempFile file(Nk2Builder().Row({Unicode(0x3001, u"Ann")}).Build());
+    ScanFile(W(file.Path()));
+    PWSTR documents = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents)));
+    const std::wstring documentsFolder = documents;
+    ::CoTaskMemFree(documents);
+
+    TempDir out;
+    m_prompts.AnswerNextFileDialog(W(out.Join(u"first.csv")));
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_SAVE);
+    m_prompts.CancelNextFileDialog();
+    Command(ID_CMD_SAVE);
+
+    const auto dialogs = m_prompts.FileDialogs();
+    ASSERT_EQ(dialogs.size(), 3u);  // Open, then the two Saves
+    const std::wstring stem = W(file.Path()).substr(W(file.Path()).find_last_of(L'\\') + 1);
+    const std::wstring csv = stem.substr(0, stem.find_last_of(L'.')) + L".csv";
+    EXPECT_EQ(dialogs[1].initialDir, documentsFolder);
+    EXPECT_EQ(dialogs[1].fileName, documentsFolder + L"\\" + csv);
+    EXPECT_EQ(dialogs[2].initialDir, W(out.Path()));
+    EXPECT_EQ(dialogs[2].fileName, W(out.Path()) + L"\\" + csv);
+}
+
+// Watches the main window from a timer while Save writes: timers only run
+// when the window handles its messages.
+class SaveWatcher {
+public:
+    explicit SaveWatcher(CMainFrame* frame) : m_frame(frame)
+    {
+        s_current = this;
+        m_timer = ::SetTimer(nullptr, 0, 10, &SaveWatcher::Tick);
+    }
+    ~SaveWatcher()
+    {
+        ::KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    std::function<void()> onFirstTick;
+    int ticks = 0;
+    bool sawProgress = false;
+    bool sawWaitCursor = false;
+    bool sawArrowOtherwise = false;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        SaveWatcher* self = s_current;
+        if (!self)
+            return;
+        kit::ProgressCtrl& bar = self->m_frame->m_statusBar.m_progress;
+        HWND grid = self->m_frame->m_pGridCtrl->m_hWnd;
+        ::SendMessageW(grid, WM_SETCURSOR, reinterpret_cast<WPARAM>(grid), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const bool wait = ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT);
+        if (CRunState::Current().IsBusy()) {
+            ++self->ticks;
+            self->sawProgress |= bar.IsWindowVisible() && bar.GetPos() > 0;
+            self->sawWaitCursor |= wait;
+            if (self->ticks == 1 && self->onFirstTick)
+                self->onFirstTick();
+        } else if (!wait) {
+            self->sawArrowOtherwise = true;
+        }
+    }
+    static SaveWatcher* s_current;
+    CMainFrame* m_frame;
+    UINT_PTR m_timer = 0;
+};
+SaveWatcher* SaveWatcher::s_current = nullptr;
+
+TEST_F(ExportCommandTest, WhileSaveWritesTheWindowAnswersWithProgressAndTheWaitCursor)
+{
+    TempFile file(RealisticFile(3000));
+    ScanFile(W(file.Path()));
+    TempDir out;
+    SaveWatcher watcher(m_frame);
+    m_prompts.AnswerNextFileDialog(W(out.Join(u"entries.csv")));
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_SAVE);
+    EXPECT_GT(watcher.ticks, 0) << "no message handled while saving";
+    EXPECT_TRUE(watcher.sawProgress);
+    EXPECT_TRUE(watcher.sawWaitCursor);
+    EXPECT_EQ(MessageTexts().back(), L"Saving process completed.");
+    EXPECT_FALSE(m_frame->m_statusBar.m_progress.IsWindowVisible());
+    PumpUntil([&] { return watcher.sawArrowOtherwise; }, 2000);
+    EXPECT_TRUE(watcher.sawArrowOtherwise) << "the wait cursor stayed after the saving";
+}
+
+TEST_F(ExportCommandTest, AStopWhileSaveWritesEndsItWithoutTheTable)
+{
+    TempFile file(RealisticFile(3000));
+    ScanFile(W(file.Path()));
+    TempDir out;
+    SaveWatcher watcher(m_frame);
+    watcher.onFirstTick = [&] {
+        m_prompts.AnswerNextMessageBox(IDYES);
+        Command(ID_CMD_STOP);
+        // The flag is clear now, but the saving still holds the entries.
+        m_prompts.AnswerNextMessageBox(IDOK);
+        Command(ID_CMD_OPEN);
+        m_prompts.AnswerNextMessageBox(IDOK);  // the closing box
+    };
+    m_prompts.AnswerNextFileDialog(W(out.Join(u"entries.csv")));
+    Command(ID_CMD_SAVE);
+
+    const auto texts = MessageTexts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[texts.size() - 3], L"Are you sure to stop the running process?");
+    EXPECT_EQ(texts[texts.size() - 2], L"Please stop the running process to continue the next process.");
+    EXPECT_EQ(texts.back(), W(kSaveStopped));
+    EXPECT_EQ(LogLines().back(), W(kSaveStopped));
+    EXPECT_FALSE(FileExists(out.Join(u"entries.csv")));
+    EXPECT_EQ(m_prompts.FileDialogs().size(), 2u);  // the scan's Open and the Save
     EXPECT_EQ(CRunState::Current().IsBusy(), 0);
 }
 

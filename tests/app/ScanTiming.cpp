@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <algorithm>
 
 #include "MainFrameFixture.h"
 #include "app/Messages.h"
@@ -109,6 +110,75 @@ protected:
                     static_cast<double>(PeakWorkingSet() - before) / static_cast<double>(bytes.size()));
     }
 };
+
+// The time of one synchronous send from another thread to the main window,
+// while this thread waits for messages as it does during a scan.
+double CrossThreadSendUs(HWND window, int sends)
+{
+    std::atomic<bool> done{false};
+    double perSendUs = 0;
+    std::thread sender([&] {
+        const auto start = Clock::now();
+        for (int i = 0; i < sends; ++i)
+            ::SendMessageW(window, WM_NULL, 0, 0);
+        perSendUs = Ms(Clock::now() - start) * 1000.0 / sends;
+        done = true;
+    });
+    const DWORD begin = ::GetTickCount();
+    while (!done && ::GetTickCount() - begin < 60000) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    sender.join();
+    return perSendUs;
+}
+
+class ScanFloor : public MainFrameTest {
+protected:
+    // From the Open dialog's OK to the closing notice, in ms; the longest
+    // time the user-interface thread took to answer goes to longestMs.
+    double ScanMs(const Bytes& bytes, double* longestMs = nullptr)
+    {
+        TempFile file(bytes);
+        const std::wstring path(file.Path().begin(), file.Path().end());
+        TimingPrompts prompts(path);
+        UiProbe probe(m_frame->m_hWnd);
+        Command(ID_CMD_OPEN);
+        PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000);
+        if (longestMs)
+            *longestMs = probe.LongestMs();
+        return Ms(prompts.notice - prompts.dialogOk);
+    }
+};
+
+// The scan against the floor that its own messages set: one synchronous
+// send per row, plus what a scan of one entry costs.
+TEST_F(ScanFloor, TwentyThousandEntries)
+{
+    constexpr std::size_t kRows = 20000;
+    const Bytes big = RealisticFile(kRows);
+    const Bytes one = RealisticFile(1);
+    ScanMs(one);  // warm-up
+    double oneMs = 1e9;
+    for (int i = 0; i < 5; ++i)
+        oneMs = std::min(oneMs, ScanMs(one));
+    const double sendBefore = CrossThreadSendUs(m_frame->m_hWnd, 20000);
+    double longest = 0;
+    const double bigMs = ScanMs(big, &longest);
+    const double sendAfter = CrossThreadSendUs(m_frame->m_hWnd, 20000);
+    const double sendUs = (sendBefore + sendAfter) / 2;
+    const double floorMs = kRows * sendUs / 1000.0 + oneMs;
+    std::printf("scan floor: one cross-thread send %.1f us (%.1f before, %.1f after), 1-entry scan %.1f ms, "
+                "floor for %zu rows %.0f ms\n",
+                sendUs, sendBefore, sendAfter, oneMs, kRows, floorMs);
+    std::printf("scan of %zu entries: OK to notice %.0f ms (%.0f us a row), longest UI answer %.0f ms, "
+                "ratio to the floor %.2f\n",
+                kRows, bigMs, bigMs * 1000.0 / kRows, longest, bigMs / floorMs);
+}
 
 TEST_F(ScanTiming, Figures)
 {

@@ -45,19 +45,56 @@ TEST(FileNames, LongStemsAreCutWithoutSplittingAPair)
 
 TEST(FileNames, CollisionsAreNumberedAndExistingFilesKept)
 {
-    const std::set<std::u16string> onDisk = {u"D:\\out\\Ann.vcf", u"D:\\out\\Ann1.vcf"};
-    CVCardFileNamer namer(u"D:\\out", [&](const std::u16string& p) { return onDisk.count(p) > 0; });
+    CVCardFileNamer namer(u"D:\\out", {u"Ann.vcf", u"ann1.VCF", u"notes.txt"});
     EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann2.vcf");
     EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob.vcf");
     EXPECT_EQ(namer.NextPath(u"BOB"), u"D:\\out\\BOB1.vcf");  // names ignore case
     EXPECT_EQ(namer.NextPath(u""), u"D:\\out\\tmp.vcf");
     EXPECT_EQ(namer.NextPath(u"..."), u"D:\\out\\tmp1.vcf");
     EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob2.vcf");
+    EXPECT_EQ(namer.NextPath(u"notes.txt"), u"D:\\out\\notes.txt.vcf");
+}
+
+TEST(FileNames, NumberingGoesOnAboveTheHighestNumberOfAStem)
+{
+    // Earlier exports into the folder: the next number follows the highest,
+    // also for stems that end in digits themselves.
+    std::vector<std::u16string> names = {u"Person 1.vcf", u"Person 2.vcf", u"Person 15.vcf", u"Person 1007.vcf",
+                                         u"x01.vcf", u"tmp.vcf"};
+    for (int i = 1; i <= 500; ++i) {
+        const std::string number = std::to_string(i);
+        names.push_back(u"tmp" + std::u16string(number.begin(), number.end()) + u".vcf");
+    }
+    CVCardFileNamer namer(u"D:\\out", names);
+    EXPECT_EQ(namer.NextPath(u"tmp"), u"D:\\out\\tmp501.vcf");
+    EXPECT_EQ(namer.NextPath(u""), u"D:\\out\\tmp502.vcf");
+    EXPECT_EQ(namer.NextPath(u"Person 1"), u"D:\\out\\Person 16.vcf");  // "Person 1" numbered 5 is taken
+    EXPECT_EQ(namer.NextPath(u"Person 100"), u"D:\\out\\Person 100.vcf");
+    EXPECT_EQ(namer.NextPath(u"Person 100"), u"D:\\out\\Person 1008.vcf");
+    EXPECT_EQ(namer.NextPath(u"x"), u"D:\\out\\x.vcf");
+    EXPECT_EQ(namer.NextPath(u"x"), u"D:\\out\\x1.vcf");  // "x01" is not "x" numbered 1
+}
+
+TEST(FileNames, AReservedNameIsNeverGiven)
+{
+    CVCardFileNamer namer(u"D:\\out\\", {});
+    namer.Reserve(u"D:\\OUT\\Person 1.vcf");
+    namer.Reserve(u"E:\\elsewhere\\Bob.vcf");
+    EXPECT_EQ(namer.NextPath(u"Person 1"), u"D:\\out\\Person 11.vcf");
+    EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob.vcf");
+}
+
+TEST(FileNames, APathAskedForAgainCarriesTheNextNumber)
+{
+    CVCardFileNamer namer(u"D:\\out", {});
+    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann.vcf");
+    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann1.vcf");
+    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann2.vcf");
 }
 
 TEST(FileNames, FolderWithTrailingSeparatorIsJoinedOnce)
 {
-    CVCardFileNamer namer(u"C:\\", nullptr);
+    CVCardFileNamer namer(u"C:\\", {});
     EXPECT_EQ(namer.NextPath(u"x"), u"C:\\x.vcf");
 }
 

@@ -106,7 +106,7 @@ TEST_F(Grid, RowsAddedTogetherShareOneLayoutPass) {
     EXPECT_EQ(grid.GetModel().GetShownCount(), 251);
 }
 
-TEST_F(Grid, RowsFromAnotherThreadAreAddedOnTheGridsThreadOneMessageEach) {
+TEST_F(Grid, RowsFromAnotherThreadWaitWholeAndTheGridsThreadTakesThem) {
     const auto rows = gridtest::CacheRows(400, 7);
     // A sort and a filter in force while the rows come in.
     gridtest::LeftClick(grid, gridtest::HeaderPoint(grid, 1));
@@ -138,7 +138,7 @@ TEST_F(Grid, RowsFromAnotherThreadAreAddedOnTheGridsThreadOneMessageEach) {
     gridtest::PumpUntilPlaced(grid);
     EXPECT_EQ(columns, 8);
     EXPECT_EQ(counted, 400);
-    EXPECT_EQ(grid.calls, 401);  // one hop a row, one for the count
+    EXPECT_EQ(grid.calls, 0);  // no message per row, none for the count
     ASSERT_EQ(ids.size(), 400u);
     for (int i = 0; i < 400; ++i) {
         ASSERT_EQ(ids[i], i);

@@ -4,6 +4,7 @@ add_executable(kit_grid_model_tests
   ${CMAKE_CURRENT_LIST_DIR}/CellTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridModelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridRowInboxTest.cpp
 )
 target_link_libraries(kit_grid_model_tests PRIVATE nestorel_kit_grid_model GTest::gtest_main)
 gtest_discover_tests(kit_grid_model_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
