@@ -19,7 +19,7 @@ endif()
 
 # Figures of a scan in the real window; run by scripts/bench, not by ctest.
 if(WIN32)
-  add_executable(app_scan_timing app/MainFrameFixture.cpp app/ScanTiming.cpp app/GuiTestMain.cpp)
+  add_executable(app_scan_timing app/MainFrameFixture.cpp app/ScanTiming.cpp app/SaveTiming.cpp app/GuiTestMain.cpp)
   target_link_libraries(app_scan_timing PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
                         GTest::gtest psapi)
 endif()
