@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     };
     std::printf("full repaint of the empty grid: %.2f ms\n", repaint());
 
-    // As the scan worker does it: one row at a time, a repaint after each.
+    // As the scan worker does it: one row at a time from its thread, each
+    // asking for a layout pass, which repaints.
     bool done = false;
     const double start = Now();
     std::thread worker([&] {
@@ -47,7 +48,6 @@ int main(int argc, char** argv) {
             kit::GridRow* row = grid.CreateRow(grid.GetColumnCount());
             for (int k = 0; k < 8; ++k) row->GetItem(k)->SetValue(t[k], TRUE);
             grid.AddRow(row, TRUE);
-            grid.Invalidate(TRUE);
         }
         grid.GetRowCount(FALSE);
         done = true;
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     std::printf("rows %d: added from a worker in %.3f s, %.1f us a row\n", rows, added, added * 1e6 / rows);
 
     // The same rows again with no layout pass and no repaint: the cost of
-    // the hop to the grid's thread alone.
+    // handing rows over alone.
     grid.RemoveAll();
     gridtest::Pump();
     done = false;
