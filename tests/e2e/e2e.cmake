@@ -69,6 +69,7 @@ if(WIN32)
       nestorel_scans_a_realistic_file
       nestorel_menu_strip_by_mouse_and_keyboard
       nestorel_classic_save_after_open_keeps_the_cache_file
-      nestorel_notice_under_an_open_stop_question)
+      nestorel_notice_under_an_open_stop_question
+      nestorel_saves_the_entries_through_the_real_dialog)
   endif()
 endif()

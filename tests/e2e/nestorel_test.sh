@@ -4,6 +4,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 ID_CMD_OPEN=313
 ID_CMD_STOP=314
+ID_CMD_SAVE=315
 ID_CMD_HELP=322
 ID_LOOK_WIN_2000=210
 WM_CLOSE=0x10
@@ -114,6 +115,36 @@ nestorel_scans_a_realistic_file() {
   e2e_expect_contains "$log" "Total records found: [2001]"
   e2e_expect_contains "$log" "Scanning completed for selected file."
   e2e_screenshot after_scan >/dev/null
+  nestorel_close
+  e2e_expect_eq "$(sha256sum "$sample")" "$before" "the cache file is unchanged"
+}
+
+# Save through the real save dialog: the cards and the table land in the chosen
+# folder while the window shows the progress, and the cache file is unchanged.
+nestorel_saves_the_entries_through_the_real_dialog() {
+  local sample out
+  sample=$(nestorel_sample contacts.nk2 3000)
+  out="$E2E_CASE_DIR/saved"
+  mkdir -p "$out"
+  local before
+  before=$(sha256sum "$sample")
+  nestorel_start
+  e2e_command $ID_CMD_OPEN
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
+  e2e_expect_eq "$(e2e_answer 1)" "Scanning completed for selected file."
+  e2e_command $ID_CMD_SAVE
+  e2e_drv wait-window --pid "$E2E_PID" --class '#32770' --timeout 10000 >/dev/null
+  e2e_screenshot save_dialog >/dev/null
+  e2e_expect_eq "$(e2e_file_dialog "$out/entries.csv")" closed
+  sleep 0.8
+  e2e_screenshot saving >/dev/null
+  e2e_expect_eq "$(e2e_answer 1)" "Saving process completed."
+  local cards
+  cards=$(find "$out" -name '*.vcf' | wc -l)
+  [ "$cards" -gt 2900 ] || e2e_fail "only $cards cards"
+  e2e_expect_eq "$(head -c 13 "$out/entries.csv")" "Search String"
+  e2e_expect_contains "$(e2e_drv listview-texts --hwnd "$(e2e_child SysListView32)")" \
+    "Saving completed: $(e2e_winpath "$out/entries.csv")"
   nestorel_close
   e2e_expect_eq "$(sha256sum "$sample")" "$before" "the cache file is unchanged"
 }
