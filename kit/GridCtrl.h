@@ -1,7 +1,8 @@
 // The grid control: a column header that sorts by a click, a row header, a
 // filter row, read-only cells and single whole-row selection, over a
 // GridModel. It paints only the rows in view. Row operations may be called
-// from any thread: they are carried out on the grid's own thread.
+// from any thread: rows added wait whole until the grid's own thread takes
+// them; the other operations are carried out on that thread.
 #pragma once
 
 #include <windows.h>
