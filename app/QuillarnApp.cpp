@@ -9,6 +9,8 @@
 #include "fw/DocTemplate.h"
 #include "fw/StdIds.h"
 #include "kit/MessageBox.h"
+#include "kit/ToolTipCtrl.h"
+#include "kit/TooltipManager.h"
 #include "res/resource.h"
 #include "results/QuillarnDoc.h"
 #include "results/QuillarnView.h"
@@ -39,6 +41,8 @@ BOOL CQuillarnApp::InitInstance()
         return FALSE;
     }
     m_bOleInitialised = true;
+    // No control container to enable: the program hosts no ActiveX control,
+    // and our framework has no container support to switch on.
 
     SetRegistryKey(L"Veskarinv1.0");
     if (g_instanceMutex.IsAnotherInstanceRunning()) {
@@ -47,6 +51,7 @@ BOOL CQuillarnApp::InitInstance()
         return FALSE;
     }
     LoadStdProfileSettings(0);
+    InitWorkspaceManagers();
 
     auto* docTemplate = new fw::SingleDocTemplate(IDR_MAINFRAME, FW_RUNTIME_CLASS(CQuillarnDoc),
                                                   FW_RUNTIME_CLASS(CMainFrame), FW_RUNTIME_CLASS(CQuillarnView));
@@ -61,6 +66,20 @@ BOOL CQuillarnApp::InitInstance()
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->ShowWindow(SW_MAXIMIZE);
     return TRUE;
+}
+
+void CQuillarnApp::InitWorkspaceManagers()
+{
+    InitContextMenuManager();
+    InitShellManager();
+    InitKeyboardManager();
+    InitTooltipManager();
+
+    // Every tool tip takes the visual manager's look when it is shown.
+    kit::ToolTipParams params;
+    params.m_bVisualManagerTheme = true;
+    if (kit::TooltipManager* tooltips = kit::TooltipManager::Current())
+        tooltips->SetTooltipParams(kit::kToolTipAll, FW_RUNTIME_CLASS(kit::ToolTipCtrl), &params);
 }
 
 int CQuillarnApp::ExitInstance()

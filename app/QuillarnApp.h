@@ -16,6 +16,8 @@ public:
     int ExitInstance() override;
 
     void OnAppAbout() {}
+    // The kit's four managers, and the tool tips' look from the visual manager.
+    void InitWorkspaceManagers();
 
 private:
     bool m_bOleInitialised = false;

@@ -4,6 +4,7 @@
 
 #include "app/Messages.h"
 #include "app/RunState.h"
+#include "dialogs/SplashScreenEx.h"
 #include "frame/RibbonSetup.h"
 #include "kit/DockingMode.h"
 #include "kit/VisualManager.h"
@@ -99,6 +100,13 @@ int CMainFrame::OnCreate(CREATESTRUCTW* cs)
 {
     if (kit::FrameWnd::OnCreate(cs) == -1)
         return -1;
+
+    // The splash deletes itself with its window; nobody keeps it.
+    auto* splash = new CSplashScreenEx;
+    splash->Create(this, nullptr, 2000,
+                   SPLASH_FADE_IN | SPLASH_FADE_OUT | SPLASH_DROP_SHADOW | SPLASH_CENTER_SCREEN);
+    splash->SetSplashBitmap(IDB_SPLASH, 255, 0, 255);
+    splash->ShowSplash();
 
     OnApplicationLook(CRunState::Current().m_nApplicationLook);
 

@@ -16,5 +16,6 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/dialogs/SaveFileDlg.cpp
     ${CMAKE_SOURCE_DIR}/kit/Workspace.cpp
   )
-  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results uuid)
+  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results uuid
+    nestorel_splash)
 endif()

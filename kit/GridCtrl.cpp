@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/GridFilterBar.h"
+#include "kit/TooltipManager.h"
 #include "kit/VisualManager.h"
 
 namespace kit {
@@ -114,9 +115,7 @@ int GridCtrl::OnCreate(CREATESTRUCTW* cs) {
     m_font = VisualManager::Instance().GetFont(Font::kRegular);
     m_filterBar = std::make_unique<GridFilterBar>();
     if (!m_filterBar->Create(this)) return -1;
-    m_toolTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                                   ::GetModuleHandleW(nullptr), nullptr);
+    m_toolTips = TooltipManager::CreateToolTip(m_hWnd, kToolTipGrid);
     if (m_toolTips) {
         TTTOOLINFOW tool = {};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;

@@ -10,6 +10,7 @@
 #include "kit/RibbonFrameHook.h"
 #include "kit/RibbonPainter.h"
 #include "kit/RibbonPanelPopup.h"
+#include "kit/TooltipManager.h"
 #include "kit/VisualManager.h"
 
 namespace kit {
@@ -79,9 +80,7 @@ int RibbonBar::OnCreate(CREATESTRUCTW* cs)
     if (ControlBar::OnCreate(cs) == -1) return -1;
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    m_hToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                                 cs->hInstance, nullptr);
+    m_hToolTip = TooltipManager::CreateToolTip(m_hWnd, kToolTipRibbon);
     if (m_bReplaceFrameCaption && HookRibbonFrame(Frame(), this)) {
         m_hHookedFrame = Frame();
         if (auto* frame = dynamic_cast<fw::FrameWnd*>(fw::Wnd::FromHandle(Frame()))) frame->SetKeyFilter(this);

@@ -53,6 +53,10 @@ constexpr COLORREF kPalette[] = {
     RGB(255, 255, 255),  // kSelectionText
     RGB(213, 218, 227),  // kGridLine
     RGB(232, 236, 242),  // kHeaderFace
+    RGB(255, 255, 255),  // kToolTipFaceTop
+    RGB(221, 231, 245),  // kToolTipFaceBottom
+    RGB(118, 134, 163),  // kToolTipBorder
+    RGB(30, 57, 91),     // kToolTipText
 };
 static_assert(sizeof(kPalette) / sizeof(kPalette[0]) == static_cast<int>(Colour::kCount),
               "one palette entry per colour role");
@@ -96,6 +100,15 @@ COLORREF VisualManager::GetColour(Colour colour) const
 {
     const int index = static_cast<int>(colour);
     return index >= 0 && index < static_cast<int>(Colour::kCount) ? kPalette[index] : RGB(0, 0, 0);
+}
+
+void VisualManager::GetToolTipParams(ToolTipParams* params) const
+{
+    params->m_bRoundedCorners = true;
+    params->m_clrFill = GetColour(Colour::kToolTipFaceTop);
+    params->m_clrFillGradient = GetColour(Colour::kToolTipFaceBottom);
+    params->m_clrBorder = GetColour(Colour::kToolTipBorder);
+    params->m_clrText = GetColour(Colour::kToolTipText);
 }
 
 HBRUSH VisualManager::GetBrush(Colour colour)

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "kit/ToolTipParams.h"
+
 namespace kit {
 
 // Colours by role. Add roles at the end of a group as bars need them.
@@ -62,6 +64,11 @@ enum class Colour : int {
     kSelectionText,
     kGridLine,
     kHeaderFace,
+    // Tool tips.
+    kToolTipFaceTop,
+    kToolTipFaceBottom,
+    kToolTipBorder,
+    kToolTipText,
     kCount
 };
 
@@ -89,6 +96,8 @@ public:
     HFONT GetFont(Font font);
     // The height of a line of text in the font.
     int GetTextHeight(Font font);
+    // The look of every kit tool tip that follows the visual manager.
+    void GetToolTipParams(ToolTipParams* params) const;
 
     // Drops fonts and brushes so that they are made again from the system's
     // settings (after WM_SETTINGCHANGE, or when a look is applied).

@@ -1,6 +1,8 @@
 #include "kit/Workspace.h"
 
 #include "fw/WinApp.h"
+#include "kit/TooltipManager.h"
+#include "kit/WorkspaceManagers.h"
 
 namespace kit {
 
@@ -8,6 +10,48 @@ Workspace::Workspace(int workspaceNumber) : m_section(L"BCGWorkspace")
 {
     if (workspaceNumber != 0)
         m_section += std::to_wstring(workspaceNumber);
+}
+
+Workspace::~Workspace()
+{
+    // The reverse of their start.
+    m_tooltipManager.reset();
+    m_keyboardManager.reset();
+    m_shellManager.reset();
+    m_contextMenuManager.reset();
+}
+
+namespace {
+
+template <class Manager>
+bool StartOnce(std::unique_ptr<Manager>* slot)
+{
+    if (Manager::Current())
+        return false;
+    *slot = std::make_unique<Manager>();
+    return true;
+}
+
+}  // namespace
+
+bool Workspace::InitContextMenuManager()
+{
+    return StartOnce(&m_contextMenuManager);
+}
+
+bool Workspace::InitShellManager()
+{
+    return StartOnce(&m_shellManager);
+}
+
+bool Workspace::InitKeyboardManager()
+{
+    return StartOnce(&m_keyboardManager);
+}
+
+bool Workspace::InitTooltipManager()
+{
+    return StartOnce(&m_tooltipManager);
 }
 
 int Workspace::GetInt(const wchar_t* entry, int defaultValue) const

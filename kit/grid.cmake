@@ -14,6 +14,7 @@ target_include_directories(nestorel_kit_grid_model PUBLIC ${CMAKE_SOURCE_DIR})
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/tooltips.cmake)
   add_library(nestorel_kit_grid STATIC
     ${CMAKE_CURRENT_LIST_DIR}/GridFilterEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridFilterBar.cpp
@@ -22,6 +23,6 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/GridPaint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridView.cpp
   )
-  target_link_libraries(nestorel_kit_grid PUBLIC nestorel_kit_grid_model nestorel_kit_visual nestorel_fw
+  target_link_libraries(nestorel_kit_grid PUBLIC nestorel_kit_grid_model nestorel_kit_visual nestorel_kit_tooltips nestorel_fw
     comctl32 gdi32 user32)
 endif()

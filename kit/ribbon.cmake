@@ -7,6 +7,7 @@ target_include_directories(nestorel_ribbon_layout PUBLIC ${CMAKE_SOURCE_DIR})
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/docking.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/tooltips.cmake)
   add_library(nestorel_kit_ribbon STATIC
     ${CMAKE_SOURCE_DIR}/kit/BackBuffer.cpp
     ${CMAKE_SOURCE_DIR}/kit/MemoryBitmap.cpp
@@ -21,6 +22,6 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/kit/MenuStrip.cpp
   )
   target_link_libraries(nestorel_kit_ribbon PUBLIC
-    nestorel_ribbon_layout nestorel_kit_docking nestorel_kit_visual nestorel_fw
+    nestorel_ribbon_layout nestorel_kit_docking nestorel_kit_visual nestorel_kit_tooltips nestorel_fw
     windowscodecs ole32 msimg32 comctl32 gdi32 user32)
 endif()

@@ -1,0 +1,4 @@
+# The splash screen: its logic natively (and under Wine), its window under Wine.
+add_executable(splash_logic_tests dialogs/SplashLogicTest.cpp)
+target_link_libraries(splash_logic_tests PRIVATE nestorel_splash_logic GTest::gtest_main)
+gtest_discover_tests(splash_logic_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
