@@ -53,7 +53,7 @@ constexpr COLORREF kPalette[] = {
     RGB(255, 255, 255),  // kSelectionText
     RGB(213, 218, 227),  // kGridLine
     RGB(232, 236, 242),  // kHeaderFace
-    RGB(255, 255, 255),  // kToolTipFaceTop
+    RGB(250, 251, 254),  // kToolTipFaceTop
     RGB(221, 231, 245),  // kToolTipFaceBottom
     RGB(118, 134, 163),  // kToolTipBorder
     RGB(30, 57, 91),     // kToolTipText

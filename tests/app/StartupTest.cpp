@@ -1,0 +1,224 @@
+// What start-up adds around the main window: the splash screen that its
+// creation shows, and the kit's managers with tool tips in the visual
+// manager's look.
+
+#include "MainFrameFixture.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "fw/Wnd.h"
+#include "kit/ToolTipCtrl.h"
+#include "kit/TooltipManager.h"
+#include "kit/VisualManager.h"
+#include "kit/WorkspaceManagers.h"
+#include "results/BrisoltGridCtrl.h"
+#include "support/GuiResources.h"
+
+namespace {
+
+// This process's splash: other processes' windows share the screen.
+HWND OwnSplash()
+{
+    for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, L"SplashScreenExClass", nullptr); hwnd;
+         hwnd = ::FindWindowExW(nullptr, hwnd, L"SplashScreenExClass", nullptr)) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == ::GetCurrentProcessId())
+            return hwnd;
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameTest, CreationShowsTheSplashForItsTimeOut)
+{
+    const DWORD start = ::GetTickCount();
+    const HWND splash = OwnSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(::GetWindow(splash, GW_OWNER), m_frame->GetSafeHwnd());
+    EXPECT_TRUE(::IsWindowVisible(splash));
+    EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(splash, GWL_EXSTYLE)), 0x88u) << "top-most tool window";
+    RECT r;
+    ::GetWindowRect(splash, &r);
+    EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXFULLSCREEN) - 500) / 2);
+    EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYFULLSCREEN) - 280) / 2);
+    EXPECT_EQ(r.right - r.left, 500);
+    EXPECT_EQ(r.bottom - r.top, 280);
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    HRGN whole = ::CreateRectRgn(0, 0, 500, 280);
+    EXPECT_EQ(::GetWindowRgn(splash, region), SIMPLEREGION);
+    EXPECT_TRUE(::EqualRgn(region, whole));
+    ::DeleteObject(whole);
+    ::DeleteObject(region);
+    // Above its owner although the owner is shown after it.
+    bool ownerBelow = false;
+    for (HWND w = ::GetWindow(splash, GW_HWNDNEXT); w && !ownerBelow; w = ::GetWindow(w, GW_HWNDNEXT))
+        ownerBelow = w == m_frame->GetSafeHwnd();
+    EXPECT_TRUE(ownerBelow);
+
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(splash); }, 10000));
+    EXPECT_GE(::GetTickCount() - start, 1500u) << "the 2000 ms time-out, less the set-up's own pumping";
+    EXPECT_EQ(OwnSplash(), nullptr);
+}
+
+TEST_F(MainFrameTest, WithoutStartUpsManagersToolTipsAreTheSystemsOwn)
+{
+    // The fixture creates the frame without the application's start-up.
+    EXPECT_EQ(kit::TooltipManager::Current(), nullptr);
+    EXPECT_EQ(fw::Wnd::FromHandle(m_frame->m_ribbonBar.GetToolTipCtrl()), nullptr);
+}
+
+// The fixture's frame, made after start-up's managers as the program makes it.
+class StartedAppTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        m_app.InitWorkspaceManagers();
+        MainFrameTest::SetUp();
+    }
+
+    static std::vector<std::wstring> ToolTexts(HWND tip)
+    {
+        std::vector<std::wstring> texts;
+        const int count = static_cast<int>(::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[256] = {};
+            TTTOOLINFOW info = {};
+            info.cbSize = TTTOOLINFOW_V2_SIZE;
+            info.lpszText = text;
+            ::SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info));
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    TTTOOLINFOW TrackedTool(const wchar_t* text) const
+    {
+        TTTOOLINFOW info = {};
+        info.cbSize = TTTOOLINFOW_V2_SIZE;
+        info.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        info.hwnd = m_frame->GetSafeHwnd();
+        info.uId = 1;
+        info.lpszText = const_cast<wchar_t*>(text);
+        return info;
+    }
+
+    // The tool tip drawn into a bitmap of its size.
+    static std::vector<COLORREF> Drawn(kit::ToolTipCtrl* tip, int width, int height)
+    {
+        HDC screen = ::GetDC(nullptr);
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP target = ::CreateCompatibleBitmap(screen, width, height);
+        ::ReleaseDC(nullptr, screen);
+        HGDIOBJ old = ::SelectObject(dc, target);
+        tip->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(::GetPixel(dc, x, y));
+        ::SelectObject(dc, old);
+        ::DeleteObject(target);
+        ::DeleteDC(dc);
+        return pixels;
+    }
+};
+
+TEST_F(StartedAppTest, ManagersStartOnceAndGoWithTheWorkspace)
+{
+    EXPECT_NE(kit::ContextMenuManager::Current(), nullptr);
+    EXPECT_NE(kit::ShellManager::Current(), nullptr);
+    EXPECT_NE(kit::KeyboardManager::Current(), nullptr);
+    kit::TooltipManager* tooltips = kit::TooltipManager::Current();
+    ASSERT_NE(tooltips, nullptr);
+    EXPECT_FALSE(m_app.InitTooltipManager()) << "once per process";
+    EXPECT_EQ(kit::TooltipManager::Current(), tooltips);
+    {
+        kit::Workspace other(0);
+        EXPECT_FALSE(other.InitContextMenuManager());
+        EXPECT_FALSE(other.InitShellManager());
+        EXPECT_FALSE(other.InitKeyboardManager());
+    }
+    EXPECT_NE(kit::ContextMenuManager::Current(), nullptr) << "another workspace deletes only its own";
+}
+
+TEST_F(StartedAppTest, EveryToolTipIsTheKitsInTheVisualManagersLook)
+{
+    auto* ribbonTip = dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(m_frame->m_ribbonBar.GetToolTipCtrl()));
+    ASSERT_NE(ribbonTip, nullptr);
+    auto* gridTip = dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(m_frame->m_pGridCtrl->GetToolTips()));
+    ASSERT_NE(gridTip, nullptr);
+    EXPECT_TRUE(ribbonTip->GetParams().m_bVisualManagerTheme);
+    EXPECT_TRUE(gridTip->GetParams().m_bVisualManagerTheme);
+
+    // The same tools and texts as before: the application button, the six
+    // buttons and the caption's window buttons; the grid's one button.
+    const std::vector<std::wstring> ribbonTexts = ToolTexts(ribbonTip->GetSafeHwnd());
+    const std::vector<std::wstring> expected = {L"Nestorel", L"Select file to recover.", L"Stop the process.",
+                                                L"Select files to save data.",
+                                                L"Save log file for the recovery process.", L"Help", L"About",
+                                                L"Minimize"};
+    ASSERT_GE(ribbonTexts.size(), expected.size() + 2);
+    EXPECT_EQ(std::vector<std::wstring>(ribbonTexts.begin(), ribbonTexts.begin() + 8), expected);
+    EXPECT_EQ(ribbonTexts.back(), L"Close");
+    EXPECT_EQ(ToolTexts(gridTip->GetSafeHwnd()), std::vector<std::wstring>{L"Clear All Filters"});
+    EXPECT_EQ(::GetWindowLongW(ribbonTip->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, WS_EX_TOPMOST);
+
+    // Drawn in the visual manager's colours (its border, its gradient), not
+    // the system's tool-tip colours: shown on a tracked tool of the same kind.
+    const HWND tip = kit::TooltipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipGrid);
+    auto* shown = dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(tip));
+    ASSERT_NE(shown, nullptr);
+    TTTOOLINFOW info = TrackedTool(L"Clear All Filters");
+    ASSERT_TRUE(::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+    ::SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&info));
+    RECT r;
+    ::GetClientRect(tip, &r);
+    ASSERT_GT(r.right, 40);
+    ASSERT_GT(r.bottom, 10);
+    kit::VisualManager& look = kit::VisualManager::Instance();
+    const int w = r.right;
+    const std::vector<COLORREF> pixels = Drawn(shown, w, r.bottom);
+    EXPECT_EQ(pixels[static_cast<size_t>(w * (r.bottom / 2))], look.GetColour(kit::Colour::kToolTipBorder))
+        << "left edge";
+    const COLORREF low = pixels[static_cast<size_t>(w * (r.bottom - 2) + 3)];
+    EXPECT_GT(GetBValue(low), GetRValue(low) + 10) << "the fill's bottom is bluish";
+    EXPECT_NE(pixels[static_cast<size_t>(w + 3)], pixels[static_cast<size_t>(w * (r.bottom - 2) + 3)])
+        << "a gradient";
+    int textPixels = 0;
+    for (COLORREF c : pixels) {
+        ASSERT_NE(c, ::GetSysColor(COLOR_INFOBK));
+        textPixels += c == look.GetColour(kit::Colour::kToolTipText);
+    }
+    EXPECT_GT(textPixels, 20) << "the text in the look's colour";
+    ::DestroyWindow(tip);
+}
+
+TEST_F(StartedAppTest, AThousandToolTipsShownLeaveNothingBehind)
+{
+    // A tracked tool on the kit's control shows and paints at once.
+    const HWND tip = kit::TooltipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipDefault);
+    ASSERT_NE(dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(tip)), nullptr);
+    TTTOOLINFOW info = TrackedTool(L"Select file to recover.");
+    ASSERT_TRUE(::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+    auto showOnce = [&](int i) {
+        ::SendMessageW(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(100 + i % 50, 200));
+        ::SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&info));
+        ::UpdateWindow(tip);
+        ::SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&info));
+    };
+    showOnce(0);
+    PumpPending();
+    const DWORD gdi = CountGdiObjects();
+    const DWORD user = CountUserObjects();
+    for (int i = 0; i < 1000; ++i)
+        showOnce(i);
+    PumpPending();
+    EXPECT_LE(CountGdiObjects(), gdi);
+    EXPECT_LE(CountUserObjects(), user);
+    ::DestroyWindow(tip);
+    EXPECT_EQ(fw::Wnd::FromHandle(tip), nullptr) << "the control went with its window";
+}
+
+}  // namespace
