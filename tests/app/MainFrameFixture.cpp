@@ -35,6 +35,11 @@ void MainFrameTest::SetUp()
     ASSERT_NE(m_frame, nullptr);
     m_frame->ShowWindow(SW_SHOW);
     PumpPending();
+    // The splash is top-most and goes on a timer: end it now (any timer does),
+    // so that no test sees a window of its own come and go.
+    if (!m_keepSplash)
+        if (HWND splash = FindOwnWindow(L"SplashScreenExClass"))
+            ::SendMessageW(splash, WM_TIMER, 0, 0);
 }
 
 void MainFrameTest::TearDown()

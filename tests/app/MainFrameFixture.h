@@ -40,4 +40,6 @@ protected:
     CQuillarnApp m_app;
     fw::ScriptedPrompts m_prompts;
     CMainFrame* m_frame = nullptr;
+    // Set before SetUp to keep the splash that the frame's creation shows.
+    bool m_keepSplash = false;
 };

@@ -19,23 +19,15 @@
 
 namespace {
 
-// This process's splash: other processes' windows share the screen.
-HWND OwnSplash()
-{
-    for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, L"SplashScreenExClass", nullptr); hwnd;
-         hwnd = ::FindWindowExW(nullptr, hwnd, L"SplashScreenExClass", nullptr)) {
-        DWORD pid = 0;
-        ::GetWindowThreadProcessId(hwnd, &pid);
-        if (pid == ::GetCurrentProcessId())
-            return hwnd;
-    }
-    return nullptr;
-}
+class SplashAtStartTest : public MainFrameTest {
+protected:
+    SplashAtStartTest() { m_keepSplash = true; }
+};
 
-TEST_F(MainFrameTest, CreationShowsTheSplashForItsTimeOut)
+TEST_F(SplashAtStartTest, CreationShowsTheSplashForItsTimeOut)
 {
     const DWORD start = ::GetTickCount();
-    const HWND splash = OwnSplash();
+    const HWND splash = FindOwnWindow(L"SplashScreenExClass");
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(::GetWindow(splash, GW_OWNER), m_frame->GetSafeHwnd());
     EXPECT_TRUE(::IsWindowVisible(splash));
@@ -60,7 +52,12 @@ TEST_F(MainFrameTest, CreationShowsTheSplashForItsTimeOut)
 
     ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(splash); }, 10000));
     EXPECT_GE(::GetTickCount() - start, 1500u) << "the 2000 ms time-out, less the set-up's own pumping";
-    EXPECT_EQ(OwnSplash(), nullptr);
+    EXPECT_EQ(FindOwnWindow(L"SplashScreenExClass"), nullptr);
+}
+
+TEST_F(MainFrameTest, TestsSeeNoSplashUnlessTheyKeepIt)
+{
+    EXPECT_EQ(FindOwnWindow(L"SplashScreenExClass"), nullptr);
 }
 
 TEST_F(MainFrameTest, WithoutStartUpsManagersToolTipsAreTheSystemsOwn)

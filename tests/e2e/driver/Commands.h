@@ -28,6 +28,7 @@ int SetText(const Args& args);
 int PostOrSend(const Args& args, bool send);
 int Command(const Args& args);
 int GuiResources(const Args& args);
+int SystemMetric(const Args& args);
 
 // Dialogs.
 int ListDialogs(const Args& args);

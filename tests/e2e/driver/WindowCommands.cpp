@@ -259,4 +259,12 @@ int GuiResources(const Args& args)
     return kExitOk;
 }
 
+int SystemMetric(const Args& args)
+{
+    if (!CheckOptions(args, {L"index"}) || !args.Has(L"index"))
+        return kExitUsage;
+    PrintLine(std::to_string(GetSystemMetrics(static_cast<int>(args.Number(L"index")))));
+    return kExitOk;
+}
+
 }  // namespace e2e
