@@ -70,6 +70,8 @@ if(WIN32)
       nestorel_menu_strip_by_mouse_and_keyboard
       nestorel_classic_save_after_open_keeps_the_cache_file
       nestorel_notice_under_an_open_stop_question
-      nestorel_saves_the_entries_through_the_real_dialog)
+      nestorel_saves_the_entries_through_the_real_dialog
+      nestorel_shows_the_splash_at_start
+      nestorel_ribbon_tool_tip_in_the_look)
   endif()
 endif()

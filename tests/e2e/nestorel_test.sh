@@ -13,10 +13,15 @@ SC_RESTORE=0xF120
 IDW_RIBBON=59398
 IDW_STATUS_BAR=59393
 KEY='HKCU\Software\Veskarinv1.0\Nestorel'
+SPLASH_CLASS=SplashScreenExClass
 
+# Starts the program and waits for its main window, and for the splash to go
+# (it lies top-most over the middle of the screen for about 2 s, in the way of
+# real input). A second instance shows none.
 nestorel_start() {
   e2e_start "$@"
   e2e_wait_main --title Nestorel --timeout 15000
+  e2e_drv wait-window --pid "$E2E_PID" --class "$SPLASH_CLASS" --hidden --gone --timeout 8000 >/dev/null
 }
 
 nestorel_close() {
@@ -366,6 +371,68 @@ nestorel_drags_the_folder_list() {
   e2e_expect_eq "$(_pane_rect)" "$rect" "Escape puts it back"
   e2e_expect_eq "$(_guides)" 0 "no guides after Escape"
   e2e_screenshot after_drags >/dev/null
+  nestorel_close
+}
+
+# The program's X window of a size (w h), for xdotool; the e2e cases run one
+# program at a time. (xdotool reports positions inside Wine's desktop doubled.)
+x_window_sized() {
+  local w
+  for w in $(xdotool search --classname nestorel.exe 2>/dev/null); do
+    if xdotool getwindowgeometry --shell "$w" | grep -qx "WIDTH=$1" &&
+       xdotool getwindowgeometry --shell "$w" | grep -qx "HEIGHT=$2"; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+nestorel_shows_the_splash_at_start() {
+  local started shown gone info
+  started=$(date +%s%N)
+  e2e_start
+  e2e_drv wait-window --pid "$E2E_PID" --class "$SPLASH_CLASS" --timeout 15000 >/dev/null
+  shown=$(date +%s%N)
+  e2e_wait_main --title Nestorel --timeout 15000
+  echo "start to the main window: $(( ($(date +%s%N) - started) / 1000000 )) ms (driver calls included)" >&2
+  info=$(e2e_drv windows --pid "$E2E_PID" --class "$SPLASH_CLASS")
+  local cx cy
+  cx=$(e2e_drv metric --index 16)
+  cy=$(e2e_drv metric --index 17)
+  local x=$(( (cx - 500) / 2 )) y=$(( (cy - 280) / 2 ))
+  e2e_expect_eq "$(e2e_json 'd[0]["rect"]' <<<"$info")" "[$x, $y, $((x + 500)), $((y + 280))]" "centred, 500 x 280"
+  e2e_expect_eq "$(e2e_json 'hex(d[0]["exstyle"])' <<<"$info")" 0x88 "top-most tool window"
+  e2e_expect_eq "$(e2e_json 'd[0]["owner"]' <<<"$info")" "$E2E_MAIN" "owned by the main window"
+  e2e_expect_eq "$(e2e_json 'd[0]["title"]' <<<"$info")" "" "no title"
+  # Wine stacks the owner's X window over its top-most pop-up once the owner
+  # is shown (the Win32 order is right); raise it in X to see what it draws.
+  local xwin
+  xwin=$(x_window_sized 500 280) || e2e_fail "no X window for the splash"
+  xdotool windowraise "$xwin"
+  sleep 0.2
+  e2e_screenshot splash >/dev/null
+  e2e_drv wait-window --pid "$E2E_PID" --class "$SPLASH_CLASS" --hidden --gone --timeout 8000
+  gone=$(date +%s%N)
+  local ms=$(( (gone - shown) / 1000000 ))
+  echo "splash on screen for about $ms ms" >&2
+  [ "$ms" -ge 1500 ] || e2e_fail "the splash went after $ms ms"
+  e2e_expect_eq "$(e2e_json 'd["visible"]' <<<"$(e2e_drv window-info --hwnd "$E2E_MAIN")")" true "main window left"
+  nestorel_close
+}
+
+nestorel_ribbon_tool_tip_in_the_look() {
+  nestorel_start
+  # Hover the ribbon's Open button: the tool tip comes from the kit's control.
+  xdotool mousemove 26 85
+  sleep 0.1
+  xdotool mousemove 27 86
+  local tip
+  tip=$(e2e_drv wait-window --pid "$E2E_PID" --class tooltips_class32 --timeout 5000)
+  e2e_expect_eq "$(e2e_drv get-text --hwnd "$tip")" "Select file to recover."
+  sleep 0.2
+  e2e_screenshot ribbon_tool_tip >/dev/null
+  xdotool mousemove 600 500
   nestorel_close
 }
 
