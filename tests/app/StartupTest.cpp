@@ -17,6 +17,8 @@
 #include "kit/WorkspaceManagers.h"
 #include "results/BrisoltGridCtrl.h"
 #include "support/GuiResources.h"
+#include "support/SplashPlacementCheck.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -33,18 +35,7 @@ TEST_F(SplashAtStartTest, CreationShowsTheSplashForItsTimeOut)
     EXPECT_EQ(::GetWindow(splash, GW_OWNER), m_frame->GetSafeHwnd());
     EXPECT_TRUE(::IsWindowVisible(splash));
     EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(splash, GWL_EXSTYLE)), 0x88u) << "top-most tool window";
-    RECT r;
-    ::GetWindowRect(splash, &r);
-    EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXFULLSCREEN) - 500) / 2);
-    EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYFULLSCREEN) - 280) / 2);
-    EXPECT_EQ(r.right - r.left, 500);
-    EXPECT_EQ(r.bottom - r.top, 280);
-    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
-    HRGN whole = ::CreateRectRgn(0, 0, 500, 280);
-    EXPECT_EQ(::GetWindowRgn(splash, region), SIMPLEREGION);
-    EXPECT_TRUE(::EqualRgn(region, whole));
-    ::DeleteObject(whole);
-    ::DeleteObject(region);
+    EXPECT_EQ(WholeCentredSplashFault(splash), "");
     // Above its owner although the owner is shown after it.
     bool ownerBelow = false;
     for (HWND w = ::GetWindow(splash, GW_HWNDNEXT); w && !ownerBelow; w = ::GetWindow(w, GW_HWNDNEXT))
@@ -102,25 +93,6 @@ protected:
         info.lpszText = const_cast<wchar_t*>(text);
         return info;
     }
-
-    // The tool tip drawn into a bitmap of its size.
-    static std::vector<COLORREF> Drawn(kit::ToolTipCtrl* tip, int width, int height)
-    {
-        HDC screen = ::GetDC(nullptr);
-        HDC dc = ::CreateCompatibleDC(screen);
-        HBITMAP target = ::CreateCompatibleBitmap(screen, width, height);
-        ::ReleaseDC(nullptr, screen);
-        HGDIOBJ old = ::SelectObject(dc, target);
-        tip->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                pixels.push_back(::GetPixel(dc, x, y));
-        ::SelectObject(dc, old);
-        ::DeleteObject(target);
-        ::DeleteDC(dc);
-        return pixels;
-    }
 };
 
 TEST_F(StartedAppTest, ManagersStartOnceAndGoWithTheWorkspace)
@@ -177,7 +149,7 @@ TEST_F(StartedAppTest, EveryToolTipIsTheKitsInTheVisualManagersLook)
     ASSERT_GT(r.bottom, 10);
     kit::VisualManager& look = kit::VisualManager::Instance();
     const int w = r.right;
-    const std::vector<COLORREF> pixels = Drawn(shown, w, r.bottom);
+    const std::vector<COLORREF> pixels = PrintedPixels(shown->GetSafeHwnd(), w, r.bottom).colours;
     EXPECT_EQ(pixels[static_cast<size_t>(w * (r.bottom / 2))], look.GetColour(kit::Colour::kToolTipBorder))
         << "left edge";
     const COLORREF low = pixels[static_cast<size_t>(w * (r.bottom - 2) + 3)];

@@ -11,6 +11,8 @@
 #include "fw/WinApp.h"
 #include "res/resource.h"
 #include "support/GuiResources.h"
+#include "support/SplashPlacementCheck.h"
+#include "support/WindowPixels.h"
 
 namespace {
 
@@ -120,25 +122,13 @@ TEST_F(SplashWindowTest, ShowsTheWholePictureCentredOnTheScreenAfterItsFadeIn)
     const HWND hwnd = splash->GetSafeHwnd();
     splash->ShowSplash();
     EXPECT_TRUE(::IsWindowVisible(hwnd));
-    RECT r;
-    ::GetWindowRect(hwnd, &r);
-    EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXFULLSCREEN) - 500) / 2);
-    EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYFULLSCREEN) - 280) / 2);
-    EXPECT_EQ(r.right - r.left, 500);
-    EXPECT_EQ(r.bottom - r.top, 280);
+    // Bitmap 347 has no magenta pixel: the region is the whole picture.
+    EXPECT_EQ(WholeCentredSplashFault(hwnd), "");
     ASSERT_EQ(g_animateCalls.size(), 1u);
     EXPECT_EQ(g_animateCalls[0].hwnd, hwnd);
     EXPECT_EQ(g_animateCalls[0].ms, 500u);
     EXPECT_EQ(g_animateCalls[0].flags, static_cast<DWORD>(AW_BLEND));
     EXPECT_NE(::GetActiveWindow(), hwnd) << "the fade does not activate";
-
-    // Bitmap 347 has no magenta pixel: the region is the whole picture.
-    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
-    ASSERT_EQ(::GetWindowRgn(hwnd, region), SIMPLEREGION);
-    HRGN whole = ::CreateRectRgn(0, 0, 500, 280);
-    EXPECT_TRUE(::EqualRgn(region, whole));
-    ::DeleteObject(whole);
-    ::DeleteObject(region);
     m_owner.DestroyWindow();
 }
 
@@ -273,21 +263,17 @@ TEST_F(SplashWindowTest, RegionLeavesOutExactlyTheKeyPixels)
 
 TEST_F(SplashWindowTest, PrintsTheBitmapAndItsText)
 {
+    // Every other column of every fourth row.
     auto snapshot = [](HWND hwnd, std::vector<COLORREF>* pixels) {
-        HDC screen = ::GetDC(nullptr);
-        HDC dc = ::CreateCompatibleDC(screen);
-        HBITMAP target = ::CreateCompatibleBitmap(screen, 500, 280);
-        ::ReleaseDC(nullptr, screen);
-        HGDIOBJ old = ::SelectObject(dc, target);
+        HDC dc = ::CreateCompatibleDC(nullptr);
         EXPECT_EQ(::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT), 1);
         EXPECT_NE(::SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
+        ::DeleteDC(dc);
+        const Pixels printed = PrintedPixels(hwnd, 500, 280);
         pixels->clear();
         for (int y = 0; y < 280; y += 4)
             for (int x = 0; x < 500; x += 2)
-                pixels->push_back(::GetPixel(dc, x, y));
-        ::SelectObject(dc, old);
-        ::DeleteObject(target);
-        ::DeleteDC(dc);
+                pixels->push_back(printed.At(x, y));
     };
     TestSplash* plain = Make(15);
     TestSplash* withText = Make(15, 2000, true, L"Loading the workbench, please wait");

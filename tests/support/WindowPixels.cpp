@@ -30,6 +30,26 @@ Pixels ScreenPixels(HWND wnd)
     return p;
 }
 
+Pixels PrintedPixels(HWND wnd, int width, int height)
+{
+    Pixels p;
+    p.width = width;
+    p.height = height;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::SendMessageW(wnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p.colours.push_back(::GetPixel(dc, x, y));
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return p;
+}
+
 Pixels DrawnLine(int width, int height, HFONT font, const std::wstring& text, COLORREF face, COLORREF ink, int left)
 {
     HDC screen = ::GetDC(nullptr);

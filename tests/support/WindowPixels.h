@@ -18,6 +18,9 @@ struct Pixels {
 // parent's edge or another window hides it.
 Pixels ScreenPixels(HWND wnd);
 
+// What the window draws for WM_PRINTCLIENT into a bitmap of this size.
+Pixels PrintedPixels(HWND wnd, int width, int height);
+
 // One line of text on a plain face, drawn from x = left and centred
 // vertically, with the font and the colours given.
 Pixels DrawnLine(int width, int height, HFONT font, const std::wstring& text, COLORREF face, COLORREF ink,
