@@ -419,6 +419,45 @@ TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)
                 stats.totalMs / stats.moves, stats.maxMs, stats.over8Ms);
 }
 
+HWND g_watched[3] = {};
+int g_paints = 0;
+
+LRESULT CALLBACK CountPaints(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_PAINT) {
+        for (HWND watched : g_watched) {
+            if (call->hwnd == watched) ++g_paints;
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// While the floating pane moves over the view, the windows it never covers
+// (the log pane's list, the ribbon, the status bar) are not painted again.
+TEST_F(DockDragTest, ADragRepaintsOnlyWhatItUncovers)
+{
+    RECT log;
+    ::GetWindowRect(m_frame->m_outputWnd.m_hWnd, &log);
+    const POINT grab = FolderCaption();
+    StartDrag(grab, {grab.x + 250, grab.y + 30});
+    ASSERT_TRUE(Drag().IsDragging());
+    RECT floating;
+    ::GetWindowRect(Folder().GetFloatingFrame()->m_hWnd, &floating);
+    ASSERT_LT(floating.bottom, log.top) << "the path must keep the pane above the log";
+
+    g_watched[0] = m_frame->m_pLogList->m_hWnd;
+    g_watched[1] = ::GetDlgItem(m_frame->m_hWnd, IDW_RIBBON_BAR);
+    g_watched[2] = m_frame->m_statusBar.m_hWnd;
+    g_paints = 0;
+    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, CountPaints, nullptr, ::GetCurrentThreadId());
+    for (int i = 1; i <= 20; ++i) MoveTo({grab.x + 250 + i * 15, grab.y + 30 + (i % 2)});
+    ::UnhookWindowsHookEx(hook);
+    EXPECT_EQ(g_paints, 0);
+    Key(VK_ESCAPE);
+    Button(false);
+}
+
 // A narrow window lays out no pane, bar or view with a size of zero or less:
 // what has no room is hidden and comes back when the window widens.
 TEST_F(DockDragTest, NarrowWindowLaysOutNothingOfZeroSize)
