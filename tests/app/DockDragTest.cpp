@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "kit/DockGuideWnd.h"
@@ -39,7 +40,13 @@ protected:
         if (!m_frame) return;
         ::SetWindowPos(m_frame->m_hWnd, HWND_TOP, 40, 30, 1000, 700, SWP_SHOWWINDOW);
         ::SetForegroundWindow(m_frame->m_hWnd);
-        PumpPending();
+        // Activation arrives late under Wine, and a change of it would take
+        // the capture away in the middle of a drag: wait until it has settled.
+        PumpUntil([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; }, 3000);
+        for (int i = 0; i < 4; ++i) {
+            ::Sleep(50);
+            PumpPending();
+        }
     }
 
     kit::PaneDrag& Drag() { return m_frame->GetPaneDrag(); }
@@ -63,6 +70,15 @@ protected:
     {
         m_pointer = screen;
         Send(MouseInputAt(screen));
+        // On a busy machine the system may take longer than one settling.
+        PumpUntil(
+            [&] {
+                POINT at;
+                ::GetCursorPos(&at);
+                return at.x == screen.x && at.y == screen.y;
+            },
+            2000);
+        Settle();
     }
     // The press and release carry the position too: under Wine a button
     // alone may be placed where the pointer was some moves ago.
@@ -324,20 +340,29 @@ TEST_F(DockDragTest, AfterALookFromTheMenuADragShowsOnlyAnOutline)
     EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
     auto outline = Shown(DockGuideWnd::Kind::kOutline);
     ASSERT_EQ(outline.size(), 1u);
-    RECT r;
-    ::GetWindowRect(outline[0]->m_hWnd, &r);
-    POINT nowhere = Nowhere();
-    EXPECT_TRUE(::PtInRect(&r, nowhere));  // the outline follows the pointer
+    // The outline may follow a move or two late on a busy machine: wait for it.
+    HWND frame = outline[0]->m_hWnd;
+    auto outlineIs = [frame](const std::function<bool(const RECT&)>& wanted) {
+        return PumpUntil(
+            [&] {
+                RECT r;
+                ::GetWindowRect(frame, &r);
+                return wanted(r);
+            },
+            3000);
+    };
+    const POINT nowhere = Nowhere();
+    EXPECT_TRUE(outlineIs([&](const RECT& r) { return ::PtInRect(&r, nowhere) != FALSE; }))
+        << "the outline follows the pointer";
 
     // At the left edge of the client area the outline shows the docked place.
     kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
     MoveTo({area.left + 5, area.top + area.Height() / 2});
-    ::GetWindowRect(outline[0]->m_hWnd, &r);
-    EXPECT_TRUE(SameRect(r, start));
-    // At the right edge, a side the folder list may not take: the outline floats.
-    MoveTo({area.right - 5, area.top + area.Height() / 2});
-    ::GetWindowRect(outline[0]->m_hWnd, &r);
-    EXPECT_FALSE(SameRect(r, start));
+    EXPECT_TRUE(outlineIs([&](const RECT& r) { return SameRect(r, start); }));
+    // At the right edge, a side the folder list may not take: the outline floats there.
+    const POINT right = {area.right - 5, area.top + area.Height() / 2};
+    MoveTo(right);
+    EXPECT_TRUE(outlineIs([&](const RECT& r) { return !SameRect(r, start) && ::PtInRect(&r, right); }));
     Button(false);
     ASSERT_TRUE(Folder().IsFloating());
 
@@ -409,8 +434,11 @@ TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)
     Drag().ResetMoveStats();
     for (int i = 0; i < 100; ++i) cycle();
     EXPECT_TRUE(Folder().IsDocked());
-    EXPECT_LE(CountGdiObjects(), gdi);
-    EXPECT_LE(CountUserObjects(), user);
+    // A drag makes eight windows and their regions: a leak of any would show a
+    // hundred times over. Wine makes a few objects of its own now and then
+    // (seen: six, once), hence the small allowance.
+    EXPECT_LE(CountGdiObjects(), gdi + 10);
+    EXPECT_LE(CountUserObjects(), user + 2);
     const kit::PaneDrag::MoveStats& stats = Drag().GetMoveStats();
     ASSERT_GT(stats.moves, 0);
     std::printf("[ figures  ] pane drag, first move (guides shown, pane floated): %d, %.2f ms mean, %.2f ms longest\n",
