@@ -61,13 +61,47 @@ random_run() {
 }
 
 # Every thread's stack of the program left running at a fault (a hang shows
-# where it waits), into backtrace.txt.
+# where it waits), into backtrace.txt. winedbg's "bt all" walks every process
+# of the prefix: only the program's threads are kept.
 random_backtrace() {
-  local pid
+  local pid try
   pid=$(tr -d '\r\n' <"$E2E_CASE_DIR/program.pid" 2>/dev/null) || return 0
   [ -n "$pid" ] || return 0
-  printf 'bt all\ndetach\nquit\n' | timeout 60 taskset -c "$NESTOREL_WINE_CPU" wine winedbg "$pid" \
-    >"$E2E_CASE_DIR/backtrace.txt" 2>&1 || true
+  for try in 1 2; do
+    printf 'bt all\ndetach\nquit\n' | timeout 60 taskset -c "$NESTOREL_WINE_CPU" wine winedbg "$pid" 2>&1 |
+      awk '/^Backtracing for thread/ { keep = /Nestorel\.exe/ } keep || /attach/' >"$E2E_CASE_DIR/backtrace.txt"
+    grep -q '^Backtracing' "$E2E_CASE_DIR/backtrace.txt" && break
+    sleep 2
+  done
+  random_name_frames "$E2E_CASE_DIR/backtrace.txt"
+  return 0
+}
+
+# winedbg reads no symbols of a MinGW exe: names its frames ("in nestorel
+# (+0x28eb3)") with addr2line, the exe loaded at its preferred base.
+random_name_frames() {
+  command -v i686-w64-mingw32-addr2line >/dev/null || return 0
+  python3 - "$1" "$E2E_EXE" <<'PY' || true
+import re, subprocess, sys
+path, exe = sys.argv[1], sys.argv[2]
+lines = open(path, encoding="utf-8", errors="replace").read().splitlines()
+frame = re.compile(r"in nestorel \(\+0x([0-9a-f]+)\)", re.I)
+wanted = sorted({hex(0x400000 + int(m.group(1), 16)) for m in map(frame.search, lines) if m})
+named = {}
+if wanted:
+    out = subprocess.run(["i686-w64-mingw32-addr2line", "-f", "-e", exe] + wanted,
+                         capture_output=True, text=True).stdout.splitlines()
+    # i686 names lose their leading underscore on the way: give it back to demangle.
+    names = subprocess.run(["c++filt"], input="\n".join("_" + n if n.startswith("Z") else n for n in out[0::2]),
+                           capture_output=True, text=True).stdout.splitlines()
+    for i, address in enumerate(wanted):
+        if i < len(names) and 2 * i + 1 < len(out):
+            named[address] = "%s %s" % (names[i], out[2 * i + 1].rsplit("/", 1)[-1])
+with open(path, "w", encoding="utf-8") as f:
+    for line in lines:
+        m = frame.search(line)
+        f.write(line + ("  " + named.get(hex(0x400000 + int(m.group(1), 16)), "") if m else "") + "\n")
+PY
 }
 
 # The program the driver started and left running at a fault, by its id.
