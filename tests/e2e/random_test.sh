@@ -69,7 +69,8 @@ random_backtrace() {
   [ -n "$pid" ] || return 0
   for try in 1 2; do
     printf 'bt all\ndetach\nquit\n' | timeout 60 taskset -c "$NESTOREL_WINE_CPU" wine winedbg "$pid" 2>&1 |
-      awk '/^Backtracing for thread/ { keep = /Nestorel\.exe/ } keep || /attach/' >"$E2E_CASE_DIR/backtrace.txt"
+      awk '/^Backtracing for thread/ { keep = /Nestorel\.exe/ } keep || /attach/' >"$E2E_CASE_DIR/backtrace.txt" ||
+      true
     grep -q '^Backtracing' "$E2E_CASE_DIR/backtrace.txt" && break
     sleep 2
   done

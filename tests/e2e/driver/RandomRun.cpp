@@ -70,6 +70,7 @@ private:
     bool AnswerOne(const std::vector<OpenDialog>& dialogs, bool toLeave);
     bool CheckAfterStep();
     bool CollectEnd();
+    bool NothingToAnswer();
     bool ProgramEnded();
     bool WindDown();
     void Log(const std::wstring& line);
@@ -230,14 +231,36 @@ bool Run::Step()
         Log(action.name);
         if (!Perform(main, action))
             Log(L"(the input was refused)");
-    } else {
-        if (!m_disabledSince)
-            m_disabledSince = GetTickCount();
-        else if (GetTickCount() - m_disabledSince > kDisabledAloneMs)
-            return Fault(L"the main window has been disabled for 15 s with no box to answer"), false;
+    } else if (!NothingToAnswer()) {
+        return false;
     }
     Sleep(m_random.Between(20, 400));
     return CheckAfterStep();
+}
+
+// The main window is disabled and no box can be answered: a user could do
+// nothing. Allowed for a while (a box on its way), then a fault that lists
+// the program's top-level windows.
+bool Run::NothingToAnswer()
+{
+    if (!m_disabledSince) {
+        m_disabledSince = GetTickCount();
+        return true;
+    }
+    if (GetTickCount() - m_disabledSince <= kDisabledAloneMs)
+        return true;
+    WindowFilter filter;
+    filter.pid = m_program->Pid();
+    filter.visibleOnly = false;
+    std::wstring windows;
+    for (HWND hwnd : TopLevelWindows(filter)) {
+        if (!IsWindowVisible(hwnd) && ClassOf(hwnd) != L"#32770")
+            continue;
+        const std::string handle = HwndText(hwnd);
+        windows += L"; " + std::wstring(handle.begin(), handle.end()) + L" " + ClassOf(hwnd) + L" \"" + TextOf(hwnd) +
+                   L"\"" + (IsWindowVisible(hwnd) ? L"" : L" hidden") + (IsWindowEnabled(hwnd) ? L"" : L" disabled");
+    }
+    return Fault(L"the main window has been disabled for 15 s with no box to answer" + windows), false;
 }
 
 bool Run::CheckAfterStep()
@@ -286,8 +309,13 @@ bool Run::WindDown()
         HWND main = m_program->MainWindow();
         std::vector<OpenDialog> answerable = Answerable(DialogsOf(m_program->Pid()));
         if (!answerable.empty()) {
+            m_disabledSince = 0;
             AnswerOne(answerable, true);
-        } else if (IsWindowEnabled(main)) {
+        } else if (!IsWindowEnabled(main)) {
+            if (!NothingToAnswer())
+                return false;
+        } else {
+            m_disabledSince = 0;
             // A close refused for a running scan: stop it first.
             const UserAction& action = m_busyRefusedClose ? StopAction() : CloseAction();
             m_busyRefusedClose = false;
