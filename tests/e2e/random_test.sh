@@ -117,4 +117,12 @@ nestorel_random_commands() {
   random_run "$seed" "${NESTOREL_RANDOM_SECONDS:-60}"
 }
 
+# Seeds that found a fault, run again briefly. Timing can lead a repeat
+# elsewhere, so each is a second net under the fault's own test.
+# File > Open, then File > Save wrote the opened cache file down to 0 bytes.
+nestorel_random_seed_27() { random_run 27 20; }
+# The worker's notice, answered while File > Open's dialog was open, enabled
+# the main window under that dialog.
+nestorel_random_seed_11() { random_run 11 20; }
+
 e2e_run "$@"
