@@ -73,5 +73,12 @@ if(WIN32)
       nestorel_saves_the_entries_through_the_real_dialog
       nestorel_shows_the_splash_at_start
       nestorel_ribbon_tool_tip_in_the_look)
+    # A minute of random commands with a fresh seed (NESTOREL_RANDOM_SEED
+    # chooses one), then short runs of seeds that once found a fault.
+    nestorel_e2e_tests(${E2E_DIR}/random_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe
+      nestorel_random_commands
+      nestorel_random_seed_27
+      nestorel_random_seed_11)
+    set_tests_properties(e2e.nestorel_random_commands PROPERTIES TIMEOUT 300)
   endif()
 endif()
