@@ -78,7 +78,8 @@ if(WIN32)
     nestorel_e2e_tests(${E2E_DIR}/random_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe
       nestorel_random_commands
       nestorel_random_seed_27
-      nestorel_random_seed_11)
+      nestorel_random_seed_11
+      nestorel_random_seed_3)
     set_tests_properties(e2e.nestorel_random_commands PROPERTIES TIMEOUT 300)
   endif()
 endif()

@@ -124,5 +124,7 @@ nestorel_random_seed_27() { random_run 27 20; }
 # The worker's notice, answered while File > Open's dialog was open, enabled
 # the main window under that dialog.
 nestorel_random_seed_11() { random_run 11 20; }
+# Save of some 1,500 entries over an earlier table held the window for more than 5 s.
+nestorel_random_seed_3() { random_run 3 50; }
 
 e2e_run "$@"
