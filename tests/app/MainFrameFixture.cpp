@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "app/InstanceMutex.h"
 #include "fw/DocTemplate.h"
@@ -126,6 +130,40 @@ std::vector<std::wstring> MainFrameTest::MessageTexts() const
     for (const auto& box : m_prompts.MessageBoxes())
         texts.push_back(box.text);
     return texts;
+}
+
+void MainFrameTest::CommandClosingDialogWithOk(UINT id, const std::function<void(HWND)>& onShown)
+{
+    constexpr DWORD kBoundMs = 60000;
+    std::atomic<bool> returned{false};
+    std::thread clicker([&] {
+        const DWORD start = ::GetTickCount();
+        auto giveUp = [&](const char* what) {
+            std::fprintf(stderr, "command %u: %s within %lu ms; ending the process\n", id, what, kBoundMs);
+            std::fflush(stderr);
+            std::_Exit(3);
+        };
+        HWND dialog = nullptr;
+        while (!returned && !(dialog = FindOwnWindow(L"#32770"))) {
+            if (::GetTickCount() - start > kBoundMs)
+                giveUp("no dialog showed");
+            ::Sleep(5);
+        }
+        if (!dialog)
+            return;
+        if (onShown)
+            onShown(dialog);
+        while (!returned && ::IsWindow(dialog)) {
+            if (::GetTickCount() - start > kBoundMs)
+                giveUp("the dialog did not close");
+            if (HWND ok = ::GetDlgItem(dialog, IDOK))
+                ::PostMessageW(ok, BM_CLICK, 0, 0);
+            ::Sleep(50);
+        }
+    });
+    Command(id);
+    returned = true;
+    clicker.join();
 }
 
 HWND MainFrameTest::FindOwnWindow(const wchar_t* className)

@@ -25,6 +25,12 @@ protected:
     static bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000);
     static void PumpPending();
     void Command(UINT id);
+    // Runs a command that shows a modal dialog of this process and closes it
+    // from another thread: onShown(dialog) first, then OK clicked until the
+    // dialog is gone (a click can land before the dialog takes input). A
+    // dialog that never shows or never closes ends the process with a message
+    // after a minute instead of hanging it.
+    void CommandClosingDialogWithOk(UINT id, const std::function<void(HWND)>& onShown = {});
     // Opens path through the Open command, answers the closing notice, and
     // waits until the worker has returned.
     void ScanFile(const std::wstring& path);

@@ -222,22 +222,12 @@ TEST_F(MainFrameTest, TheAboutBoxIgnoresEscapeAndClosesOnOk)
 {
     std::atomic<bool> sawDialog{false};
     std::atomic<bool> stayedOnEscape{false};
-    std::thread clicker([&] {
-        HWND dialog = nullptr;
-        for (int i = 0; i < 500 && !dialog; ++i) {
-            ::Sleep(10);
-            dialog = FindOwnWindow(L"#32770");
-        }
-        if (!dialog)
-            return;
+    CommandClosingDialogWithOk(ID_CMD_ABOUT, [&](HWND dialog) {
         sawDialog = (::GetWindowLongW(dialog, GWL_STYLE) & WS_CAPTION) != WS_CAPTION;
         ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // what Escape becomes
         ::Sleep(100);
         stayedOnEscape = ::IsWindow(dialog) != FALSE;
-        ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     });
-    Command(ID_CMD_ABOUT);  // returns when the box is closed
-    clicker.join();
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(stayedOnEscape);
     EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr);

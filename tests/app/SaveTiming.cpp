@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -165,6 +166,24 @@ TEST_F(SaveTiming, TwoThousandEntries)
         std::printf("save %d into one folder: floor there %.0f ms, Save %.0f ms, ratio %.2f\n", k, floor, save,
                     save / floor);
     }
+}
+
+// The floor alone for the file that NESTOREL_SAVE_FLOOR_FILE names, for Save
+// in the real program (scripts/bench): the best of three, each in a fresh folder.
+TEST_F(SaveTiming, FloorOfAGivenFile)
+{
+    const char* given = std::getenv("NESTOREL_SAVE_FLOOR_FILE");
+    if (!given)
+        GTEST_SKIP() << "NESTOREL_SAVE_FLOOR_FILE is not set";
+    const std::string narrow(given);
+    ScanFile(std::wstring(narrow.begin(), narrow.end()));
+    const std::vector<NamedFile> files = SameFiles(m_frame->m_pReader->m_rows);
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        TempDir folder;
+        best = std::min(best, FloorMs(files, folder.Path()));
+    }
+    std::printf("save floor of %zu files: %.1f ms\n", files.size(), best);
 }
 
 }  // namespace

@@ -180,6 +180,15 @@ TEST_F(ScanFloor, TwentyThousandEntries)
                 kRows, bigMs, bigMs * 1000.0 / kRows, longest, bigMs / floorMs);
 }
 
+// The send alone, for the floor of a scan in the real program (scripts/bench).
+TEST_F(ScanFloor, CrossThreadSend)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i)
+        best = std::min(best, CrossThreadSendUs(m_frame->m_hWnd, 20000));
+    std::printf("cross-thread send: %.1f us\n", best);
+}
+
 TEST_F(ScanTiming, Figures)
 {
     Measure(2000);
@@ -265,19 +274,7 @@ namespace {
 
 TEST_F(MainFrameTest, AboutBoxesLeakNothing)
 {
-    auto aboutOnce = [&] {
-        std::thread clicker([] {
-            HWND dialog = nullptr;
-            for (int i = 0; i < 500 && !dialog; ++i) {
-                ::Sleep(5);
-                dialog = FindOwnWindow(L"#32770");
-            }
-            if (dialog)
-                ::PostMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        });
-        Command(ID_CMD_ABOUT);
-        clicker.join();
-    };
+    auto aboutOnce = [&] { CommandClosingDialogWithOk(ID_CMD_ABOUT); };
     aboutOnce();
     const DWORD gdi = CountGdiObjects();
     const DWORD user = CountUserObjects();

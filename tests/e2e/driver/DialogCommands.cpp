@@ -84,10 +84,47 @@ int AnswerBox(const Args& args)
     return kExitOk;
 }
 
+namespace {
+
+// With --time-box: after OK, looks for the program's next message box every
+// --poll ms (5 by default) and prints "box MS TEXT", MS counted from posting
+// OK to seeing the box (so it includes up to one poll). The box stays open.
+int TimeToBox(HWND fileDialog, DWORD pid, const LARGE_INTEGER& okPosted, DWORD pollMs, DWORD timeoutMs)
+{
+    DialogFilter filter;
+    filter.pid = pid;
+    HWND box = nullptr;
+    LARGE_INTEGER seen = {}, frequency = {};
+    const DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND dialog : FindDialogs(filter)) {
+            if (dialog != fileDialog && GetWindow(dialog, GW_OWNER) != fileDialog && IsWindowVisible(dialog) &&
+                !FileNameEdit(dialog)) {
+                box = dialog;
+                break;
+            }
+        }
+        if (box)
+            break;
+        if (GetTickCount() - start >= timeoutMs)
+            return Fail(L"no message box appeared after OK");
+        Sleep(pollMs);
+    }
+    QueryPerformanceCounter(&seen);
+    QueryPerformanceFrequency(&frequency);
+    const double ms = static_cast<double>(seen.QuadPart - okPosted.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+    wchar_t figure[32];
+    swprintf(figure, 32, L"%.1f", ms);
+    PrintLine(L"box " + std::wstring(figure) + L" " + MessageText(box));
+    return kExitOk;
+}
+
+}  // namespace
+
 int FileDialog(const Args& args)
 {
-    if (!CheckOptions(args, {L"pid", L"caption", L"path", L"cancel", L"timeout"}) ||
-        args.Has(L"path") == args.Has(L"cancel"))
+    if (!CheckOptions(args, {L"pid", L"caption", L"path", L"cancel", L"timeout", L"time-box", L"poll"}) ||
+        args.Has(L"path") == args.Has(L"cancel") || (args.Has(L"time-box") && !args.Has(L"path")))
         return kExitUsage;
     DialogFilter filter = FilterFrom(args);
     HWND dialog = nullptr;
@@ -109,8 +146,13 @@ int FileDialog(const Args& args)
     } else {
         if (!SetTextOf(edit, args.Text(L"path")))
             return Fail(L"the file name was refused");
+        LARGE_INTEGER okPosted = {};
+        QueryPerformanceCounter(&okPosted);
         if (!PressButton(dialog, IDOK))
             return Fail(L"no OK button");
+        if (args.Has(L"time-box"))
+            return TimeToBox(dialog, ProcessOf(dialog), okPosted, static_cast<DWORD>(args.Number(L"poll", 5)),
+                             static_cast<DWORD>(args.Number(L"timeout", 600000)));
     }
     // Either the dialog closes, or it stays and asks something ("File does not exist", overwrite).
     DialogFilter prompts;

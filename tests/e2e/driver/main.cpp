@@ -42,7 +42,8 @@ const Subcommand kSubcommands[] = {
     {L"dialogs", e2e::ListDialogs, "[--pid P] [--caption C] [--timeout MS]  -> JSON array"},
     {L"click", e2e::Click, "--hwnd DIALOG --id N  (BM_CLICK, posted)"},
     {L"answer-box", e2e::AnswerBox, "[--pid P] [--caption C] --button N [--keep] [--timeout MS]  -> message text"},
-    {L"file-dialog", e2e::FileDialog, "[--pid P] [--caption C] (--path PATH | --cancel) [--timeout MS]  -> closed | prompt TEXT"},
+    {L"file-dialog", e2e::FileDialog, "[--pid P] [--caption C] (--path PATH | --cancel) [--timeout MS]  -> closed | prompt TEXT\n"
+     "      with --path and --time-box [--poll MS]: -> box MS TEXT, the time from OK to the next message box"},
     {L"listview-texts", e2e::ListViewTexts, "--hwnd H [--column K | --all-columns] [--json]  -> one line an item"},
     {L"treeview-texts", e2e::TreeViewTexts, "--hwnd H [--json]  -> one line an item, indented by depth"},
     {L"random-run", e2e::RandomRun,
