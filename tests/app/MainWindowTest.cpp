@@ -6,7 +6,6 @@
 #include <commctrl.h>
 
 #include <atomic>
-#include <thread>
 #include "app/Messages.h"
 #include "support/GuiResources.h"
 #include "fw/StdIds.h"

@@ -169,19 +169,24 @@ TEST_F(SaveTiming, TwoThousandEntries)
 }
 
 // The floor alone for the file that NESTOREL_SAVE_FLOOR_FILE names, for Save
-// in the real program (scripts/bench): the best of three, each in a fresh folder.
+// in the real program (scripts/bench): the best of three, each in a fresh
+// folder under NESTOREL_SAVE_FLOOR_DIR, beside where the program saves (under
+// Wine creating a file costs more in some folders than in others).
 TEST_F(SaveTiming, FloorOfAGivenFile)
 {
     const char* given = std::getenv("NESTOREL_SAVE_FLOOR_FILE");
-    if (!given)
-        GTEST_SKIP() << "NESTOREL_SAVE_FLOOR_FILE is not set";
-    const std::string narrow(given);
-    ScanFile(std::wstring(narrow.begin(), narrow.end()));
+    const char* under = std::getenv("NESTOREL_SAVE_FLOOR_DIR");
+    if (!given || !under)
+        GTEST_SKIP() << "NESTOREL_SAVE_FLOOR_FILE and NESTOREL_SAVE_FLOOR_DIR are not set";
+    const std::string file(given), folder(under);
+    ScanFile(std::wstring(file.begin(), file.end()));
     const std::vector<NamedFile> files = SameFiles(m_frame->m_pReader->m_rows);
     double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        TempDir folder;
-        best = std::min(best, FloorMs(files, folder.Path()));
+    for (int round = 1; round <= 3; ++round) {
+        const std::u16string path = std::u16string(folder.begin(), folder.end()) + u"\\floor-" +
+                                    static_cast<char16_t>(u'0' + round);
+        ::CreateDirectoryW(reinterpret_cast<const wchar_t*>(path.c_str()), nullptr);
+        best = std::min(best, FloorMs(files, path));
     }
     std::printf("save floor of %zu files: %.1f ms\n", files.size(), best);
 }

@@ -4,7 +4,8 @@
 # and Save of 2,000, each timed from OK in the real dialog to the program's
 # next box, against floors measured in the same run by the in-process timing
 # tool (E2E_TIMING_EXE): one cross-thread send per row plus a 1-entry scan,
-# and creating the same files with bare CreateFileW/WriteFile/CloseHandle.
+# and creating the same files with bare CreateFileW/WriteFile/CloseHandle in
+# fresh folders beside the ones Save writes into.
 # The driver times from another process: it polls for the box every 5 ms, so
 # each figure includes up to 5 ms of polling, and the OK's own handling.
 source "$(dirname "${BASH_SOURCE[0]}")/nestorel_lib.sh"
@@ -37,7 +38,7 @@ timed_save() {
 # The floors, from the in-process tool in the same prefix and on the same CPU.
 floor_figures() {
   local out="$E2E_CASE_DIR/floors.out"
-  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$1")" _e2e_wine "$E2E_TIMING_EXE" \
+  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$1")" NESTOREL_SAVE_FLOOR_DIR="$(e2e_winpath "$E2E_CASE_DIR")" _e2e_wine "$E2E_TIMING_EXE" \
     --gtest_filter='ScanFloor.CrossThreadSend:SaveTiming.FloorOfAGivenFile' >"$out" 2>&1 </dev/null ||
     e2e_fail "the timing tool failed: $(tail -n 5 "$out")"
   tr -d '\r' <"$out" | grep -E '^(cross-thread send|save floor of)'
