@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <new>
 
+// Pieces of one block lie side by side: in sanitizer builds each piece is
+// fenced by poisoned bytes, so a read past one is caught instead of landing
+// in its neighbour.
+#if defined(__SANITIZE_ADDRESS__)
+#define NESTOREL_ARENA_FENCES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NESTOREL_ARENA_FENCES 1
+#endif
+#endif
+
+#ifdef NESTOREL_ARENA_FENCES
+#include <sanitizer/asan_interface.h>
+#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 constexpr std::size_t kHeader = 16;  // keeps the data after it aligned
 
-std::size_t Even(std::size_t bytes) { return bytes + (bytes & 1); }
+#ifdef NESTOREL_ARENA_FENCES
+// The sanitizer marks memory in 8-byte granules: a piece starts on one and is
+// followed by at least one poisoned granule.
+constexpr std::size_t kFence = 8;
+std::size_t Step(std::size_t bytes) { return (bytes + kFence - 1) / kFence * kFence + kFence; }
+#else
+std::size_t Step(std::size_t bytes) { return bytes + (bytes & 1); }
+#endif
 
 }  // namespace
 
@@ -23,6 +50,7 @@ CReaderArena::Block* CReaderArena::NewBlock(std::size_t bytes)
     void* memory = ::operator new(kHeader + bytes, std::nothrow);
     if (!memory)
         return nullptr;
+    ARENA_POISON(static_cast<std::uint8_t*>(memory) + kHeader, bytes);
     return static_cast<Block*>(memory);
 }
 
@@ -32,9 +60,8 @@ std::uint8_t* CReaderArena::Allocate(std::size_t bytes)
         return nullptr;
     if (bytes <= static_cast<std::size_t>(m_end - m_free)) {
         std::uint8_t* p = m_free;
-        m_free += Even(bytes);
-        if (m_free > m_end)
-            m_free = m_end;
+        m_free += std::min(Step(bytes), static_cast<std::size_t>(m_end - m_free));
+        ARENA_UNPOISON(p, bytes);
         return p;
     }
     if (bytes > m_blockSize / 4) {
@@ -49,7 +76,9 @@ std::uint8_t* CReaderArena::Allocate(std::size_t bytes)
             block->previous = m_blocks;
             m_blocks = block;
         }
-        return reinterpret_cast<std::uint8_t*>(block) + kHeader;
+        std::uint8_t* p = reinterpret_cast<std::uint8_t*>(block) + kHeader;
+        ARENA_UNPOISON(p, bytes);
+        return p;
     }
     Block* block = NewBlock(m_blockSize);
     if (!block)
@@ -59,7 +88,8 @@ std::uint8_t* CReaderArena::Allocate(std::size_t bytes)
     m_free = reinterpret_cast<std::uint8_t*>(block) + kHeader;
     m_end = m_free + m_blockSize;
     std::uint8_t* p = m_free;
-    m_free += Even(bytes);
+    m_free += std::min(Step(bytes), m_blockSize);
+    ARENA_UNPOISON(p, bytes);
     return p;
 }
 
@@ -68,8 +98,11 @@ void CReaderArena::ShrinkLast(std::uint8_t* last, std::size_t bytes)
     // Only an allocation in the shared block ends at its free room.
     const auto at = reinterpret_cast<std::uintptr_t>(last);
     if (last && m_free && at >= reinterpret_cast<std::uintptr_t>(m_blocks) &&
-        at < reinterpret_cast<std::uintptr_t>(m_free) && bytes <= static_cast<std::size_t>(m_free - last))
-        m_free = std::min(last + Even(bytes), m_end);
+        at < reinterpret_cast<std::uintptr_t>(m_free) && bytes <= static_cast<std::size_t>(m_free - last)) {
+        ARENA_POISON(last, static_cast<std::size_t>(m_free - last));
+        ARENA_UNPOISON(last, bytes);
+        m_free = bytes == 0 ? last : std::min(last + Step(bytes), m_end);
+    }
 }
 
 void CReaderArena::Release()

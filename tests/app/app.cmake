@@ -15,7 +15,7 @@ if(WIN32)
   )
   target_link_libraries(app_gui_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support GTest::gtest)
   target_sources(app_gui_tests PRIVATE app/GuiTestMain.cpp)
-  gtest_discover_tests(app_gui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+  gtest_discover_tests(app_gui_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)
 endif()
 
 # Figures of a scan in the real window; run by scripts/bench, not by ctest.

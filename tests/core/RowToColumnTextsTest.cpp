@@ -83,7 +83,7 @@ TEST_P(PropertyTextExtent, ReadsNoFurtherThanTheData)
 {
     const TextCase& c = GetParam();
     // Exactly sized heap copy, so that ASan sees any read past it.
-    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[c.data.size() + 1]);
+    std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[c.data.size()]);
     std::copy(c.data.begin(), c.data.end(), data.get());
     NK2ROW row;
     NK2PROPERTY p;

@@ -8,7 +8,7 @@ if(WIN32)
     res/ResourceData.cpp
   )
   target_link_libraries(res_tests PRIVATE nestorel_res GTest::gtest_main windowscodecs ole32 version)
-  gtest_discover_tests(res_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(res_tests DISCOVERY_MODE PRE_TEST)
 
   if(TARGET nestorel_help)
     add_test(NAME res.HelpFileHoldsEveryPage
