@@ -33,19 +33,27 @@ TEST(BinaryText, EntryIdsAsHexAndOtherDataAsAnsiTextUpToItsFirstZero)
         std::size_t got;
         std::u16string expected;
     };
-    std::vector<std::uint8_t> long_(300);
-    std::u16string longHex;
-    for (std::size_t i = 0; i < long_.size(); ++i) {
-        long_[i] = static_cast<std::uint8_t>(i * 37 + 1);
+    const auto hex = [](const std::vector<std::uint8_t>& bytes) {
         static const char16_t kDigits[] = u"0123456789ABCDEF";
-        longHex += kDigits[long_[i] >> 4];
-        longHex += kDigits[long_[i] & 15];
-    }
+        std::u16string text;
+        for (std::uint8_t b : bytes) {
+            text += kDigits[b >> 4];
+            text += kDigits[b & 15];
+        }
+        return text;
+    };
+    std::vector<std::uint8_t> long_(300);
+    for (std::size_t i = 0; i < long_.size(); ++i)
+        long_[i] = static_cast<std::uint8_t>(i * 37 + 1);
+    std::vector<std::uint8_t> everyByte(256);
+    for (std::size_t i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = static_cast<std::uint8_t>(i);
     std::vector<std::uint8_t> longAnsi(300, 'q');
     const Case cases[] = {
         {0x5FF7, {0x00, 0x0A, 0xFF}, 3, u"000AFF"},
         {0x0FFF, {0xAB}, 1, u"AB"},
-        {0x0FFF, long_, 300, longHex},
+        {0x0FFF, long_, 300, hex(long_)},
+        {0x5FF7, everyByte, 256, hex(everyByte)},
         {0x0FFF, {0x12, 0x34, 0x56}, 2, u"1234"},  // the file held two of the three
         {0x5FF7, {}, 0, u"(empty)"},
         {0x300B, {'a', 'b', 0, 'c'}, 4, u"ab"},

@@ -43,59 +43,69 @@ TEST(FileNames, LongStemsAreCutWithoutSplittingAPair)
     EXPECT_EQ(SanitizeFileStem(std::u16string(300, u'b')).size(), kMaxStemLength);
 }
 
-TEST(FileNames, CollisionsAreNumberedAndExistingFilesKept)
-{
-    CVCardFileNamer namer(u"D:\\out", {u"Ann.vcf", u"ann1.VCF", u"notes.txt"});
-    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann2.vcf");
-    EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob.vcf");
-    EXPECT_EQ(namer.NextPath(u"BOB"), u"D:\\out\\BOB1.vcf");  // names ignore case
-    EXPECT_EQ(namer.NextPath(u""), u"D:\\out\\tmp.vcf");
-    EXPECT_EQ(namer.NextPath(u"..."), u"D:\\out\\tmp1.vcf");
-    EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob2.vcf");
-    EXPECT_EQ(namer.NextPath(u"notes.txt"), u"D:\\out\\notes.txt.vcf");
-}
+// A folder with the files already in it, paths reserved, then the names asked
+// for in turn and the paths they must get.
+struct NamingCase {
+    const char* name;
+    std::u16string folder;
+    std::vector<std::u16string> existing;
+    std::vector<std::u16string> reserved;
+    std::vector<std::pair<std::u16string, std::u16string>> asked;
+};
 
-TEST(FileNames, NumberingGoesOnAboveTheHighestNumberOfAStem)
+std::vector<std::u16string> EarlierExports()
 {
-    // Earlier exports into the folder: the next number follows the highest,
-    // also for stems that end in digits themselves.
     std::vector<std::u16string> names = {u"Person 1.vcf", u"Person 2.vcf", u"Person 15.vcf", u"Person 1007.vcf",
                                          u"x01.vcf", u"tmp.vcf"};
     for (int i = 1; i <= 500; ++i) {
         const std::string number = std::to_string(i);
         names.push_back(u"tmp" + std::u16string(number.begin(), number.end()) + u".vcf");
     }
-    CVCardFileNamer namer(u"D:\\out", names);
-    EXPECT_EQ(namer.NextPath(u"tmp"), u"D:\\out\\tmp501.vcf");
-    EXPECT_EQ(namer.NextPath(u""), u"D:\\out\\tmp502.vcf");
-    EXPECT_EQ(namer.NextPath(u"Person 1"), u"D:\\out\\Person 16.vcf");  // "Person 1" numbered 5 is taken
-    EXPECT_EQ(namer.NextPath(u"Person 100"), u"D:\\out\\Person 100.vcf");
-    EXPECT_EQ(namer.NextPath(u"Person 100"), u"D:\\out\\Person 1008.vcf");
-    EXPECT_EQ(namer.NextPath(u"x"), u"D:\\out\\x.vcf");
-    EXPECT_EQ(namer.NextPath(u"x"), u"D:\\out\\x1.vcf");  // "x01" is not "x" numbered 1
+    return names;
 }
 
-TEST(FileNames, AReservedNameIsNeverGiven)
+TEST(FileNames, EachNameIsNewInItsFolder)
 {
-    CVCardFileNamer namer(u"D:\\out\\", {});
-    namer.Reserve(u"D:\\OUT\\Person 1.vcf");
-    namer.Reserve(u"E:\\elsewhere\\Bob.vcf");
-    EXPECT_EQ(namer.NextPath(u"Person 1"), u"D:\\out\\Person 11.vcf");
-    EXPECT_EQ(namer.NextPath(u"Bob"), u"D:\\out\\Bob.vcf");
-}
-
-TEST(FileNames, APathAskedForAgainCarriesTheNextNumber)
-{
-    CVCardFileNamer namer(u"D:\\out", {});
-    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann.vcf");
-    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann1.vcf");
-    EXPECT_EQ(namer.NextPath(u"Ann"), u"D:\\out\\Ann2.vcf");
-}
-
-TEST(FileNames, FolderWithTrailingSeparatorIsJoinedOnce)
-{
-    CVCardFileNamer namer(u"C:\\", {});
-    EXPECT_EQ(namer.NextPath(u"x"), u"C:\\x.vcf");
+    const NamingCase cases[] = {
+        {"CollisionsAreNumberedAndExistingFilesKept",
+         u"D:\\out",
+         {u"Ann.vcf", u"ann1.VCF", u"notes.txt"},
+         {},
+         {{u"Ann", u"D:\\out\\Ann2.vcf"},
+          {u"Bob", u"D:\\out\\Bob.vcf"},
+          {u"BOB", u"D:\\out\\BOB1.vcf"},  // names ignore case
+          {u"", u"D:\\out\\tmp.vcf"},
+          {u"...", u"D:\\out\\tmp1.vcf"},
+          {u"Bob", u"D:\\out\\Bob2.vcf"},
+          {u"notes.txt", u"D:\\out\\notes.txt.vcf"}}},
+        // The next number follows the highest of earlier exports, also for
+        // stems that end in digits themselves.
+        {"NumberingGoesOnAboveTheHighestNumberOfAStem",
+         u"D:\\out",
+         EarlierExports(),
+         {},
+         {{u"tmp", u"D:\\out\\tmp501.vcf"},
+          {u"", u"D:\\out\\tmp502.vcf"},
+          {u"Person 1", u"D:\\out\\Person 16.vcf"},  // "Person 1" numbered 5 is taken
+          {u"Person 100", u"D:\\out\\Person 100.vcf"},
+          {u"Person 100", u"D:\\out\\Person 1008.vcf"},
+          {u"x", u"D:\\out\\x.vcf"},
+          {u"x", u"D:\\out\\x1.vcf"}}},  // "x01" is not "x" numbered 1
+        {"AReservedNameIsNeverGiven",
+         u"D:\\out\\",
+         {},
+         {u"D:\\OUT\\Person 1.vcf", u"E:\\elsewhere\\Bob.vcf"},
+         {{u"Person 1", u"D:\\out\\Person 11.vcf"}, {u"Bob", u"D:\\out\\Bob.vcf"}}},
+        {"FolderWithTrailingSeparatorIsJoinedOnce", u"C:\\", {}, {}, {{u"x", u"C:\\x.vcf"}}},
+    };
+    for (const NamingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVCardFileNamer namer(c.folder, c.existing);
+        for (const std::u16string& path : c.reserved)
+            namer.Reserve(path);
+        for (const auto& [stem, path] : c.asked)
+            EXPECT_EQ(namer.NextPath(stem), path);
+    }
 }
 
 }  // namespace

@@ -63,42 +63,55 @@ INSTANTIATE_TEST_SUITE_P(
                 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EndOfFileData, CutShortDataKeepsWhatTheFileHolds)
+// Data whose stated length runs past the end of the file keeps what the file
+// holds, and an absurd length allocates nothing near it.
+struct CutShortCase {
+    const char* name;
+    PropSpec prop;
+    std::uint32_t statedLength;
+    std::u16string text;       // of the kept data; checked when maxSize is 0
+    std::uint32_t maxSize;     // 0: the size is the text's
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* os) { *os << c.name; }
+
+PropSpec WithType(std::uint16_t type, std::uint16_t id, Bytes data)
 {
-    PropSpec p = Unicode(0x3001, u"Alice Smith", false);
-    p.statedLength = 400;
-    Bytes file = Nk2Builder().Row({p, Unicode(0x6001, u"never read")}, 2).Build();
-    file.resize(file.size() - PropBytes(Unicode(0x6001, u"never read")).size());
-    auto run = RunReader(file);
-    ASSERT_EQ(run.reader->m_props.size(), 1u);
-    EXPECT_EQ(run.reader->m_props[0].dwDataSize, 22u);
-    EXPECT_EQ(DataText(run.reader->m_props[0]), u"Alice Smith");
-    EXPECT_EQ(run.reader->m_ullRowsFound, 1u);
+    PropSpec p;
+    p.type = type;
+    p.id = id;
+    p.data = std::move(data);
+    return p;
 }
 
-TEST(EndOfFileData, AbsurdLengthDoesNotAllocateGigabytes)
+class CutShortData : public ::testing::TestWithParam<CutShortCase> {};
+
+TEST_P(CutShortData, KeepsWhatTheFileHolds)
 {
-    for (std::uint16_t type : {0x001F, 0x0102, 0x000D}) {
-        SCOPED_TRACE(type);
-        PropSpec p;
-        p.type = type;
-        p.id = 0x5FF7;
-        p.data = {0xAB, 0xCD};
-        p.statedLength = 0xFFFFFFFF;
-        auto run = RunReader(Nk2Builder().Row({p}).Build());
-        ASSERT_EQ(run.reader->m_props.size(), 1u);
-        // An entry id keeps the hex of the bytes that are there.
-        EXPECT_LE(run.reader->m_props[0].dwDataSize, 8u);
+    const CutShortCase& c = GetParam();
+    PropSpec p = c.prop;
+    p.statedLength = c.statedLength;
+    // The file ends right after the bytes that are there.
+    auto run = RunReader(Nk2Builder().Row({p}).Build());
+    ASSERT_EQ(run.reader->m_props.size(), 1u);
+    EXPECT_EQ(run.reader->m_ullRowsFound, 1u);
+    const NK2PROPERTY& kept = run.reader->m_props[0];
+    if (c.maxSize == 0) {
+        EXPECT_EQ(DataText(kept), c.text);
+        EXPECT_EQ(kept.dwDataSize, c.text.size() * 2);
+    } else {
+        EXPECT_LE(kept.dwDataSize, c.maxSize);
     }
 }
 
-TEST(EndOfFileData, CutShortEntryIdKeepsItsHex)
-{
-    PropSpec p = Binary(0x5FF7, {0x01, 0x02});
-    p.statedLength = 10;
-    auto run = RunReader(Nk2Builder().Row({p}).Build());
-    ASSERT_EQ(run.reader->m_props.size(), 1u);
-    EXPECT_EQ(DataText(run.reader->m_props[0]), u"0102");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutShortData,
+    ::testing::Values(
+        CutShortCase{"Text", Unicode(0x3001, u"Alice Smith", false), 400, u"Alice Smith", 0},
+        CutShortCase{"EntryIdKeepsItsHex", Binary(0x5FF7, {0x01, 0x02}), 10, u"0102", 0},
+        CutShortCase{"AbsurdTextLength", WithType(0x001F, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
+        CutShortCase{"AbsurdBinaryLength", WithType(0x0102, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
+        CutShortCase{"AbsurdObjectLength", WithType(0x000D, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -87,27 +87,13 @@ TEST_P(BinaryConversion, BecomesUtf16TextWithoutTerminator)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BinaryConversion,
+    // Which conversion the reader picks, and that it stores the result's size;
+    // the conversions themselves are tested on their own.
     ::testing::Values(BinaryCase{"EntryIdHex", 0x5FF7, {0x00, 0x0A, 0xFF}, u"000AFF"},
                       BinaryCase{"AltEntryIdHex", 0x0FFF, {0xDE, 0xAD}, u"DEAD"},
-                      BinaryCase{"EmptyEntryId", 0x5FF7, {}, u""},
                       BinaryCase{"TextStopsAtZeroByte", 0x300B, {'a', 'b', 0, 'z', 'z'}, u"ab"},
-                      BinaryCase{"TextWithoutZeroIsWhole", 0x300B, {'a', 'b', 'c'}, u"abc"},
-                      BinaryCase{"LeadingZeroIsEmpty", 0x300B, {0, 'x'}, u""},
                       BinaryCase{"EmptyBinary", 0x300B, {}, u""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReaderScan, EntryIdHexOfEveryByteValue)
-{
-    Bytes all(256);
-    for (int i = 0; i < 256; ++i)
-        all[i] = static_cast<std::uint8_t>(i);
-    auto run = RunReader(Nk2Builder().Row({Binary(0x5FF7, all)}).Build());
-    ASSERT_EQ(run.reader->m_props.size(), 1u);
-    const std::u16string text = DataText(run.reader->m_props[0]);
-    ASSERT_EQ(text.size(), 512u);
-    EXPECT_EQ(text.substr(0, 6), u"000102");
-    EXPECT_EQ(text.substr(508), u"FEFF");
-}
 
 TEST(ReaderScan, RowNumbersCountEveryRowAndRestartPropertyNumbers)
 {
