@@ -429,16 +429,14 @@ TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)
     // A few first: the system makes some objects once (the tool window's caption).
     for (int i = 0; i < 5; ++i) cycle();
     ASSERT_TRUE(Folder().IsDocked());
-    const DWORD gdi = CountGdiObjects();
-    const DWORD user = CountUserObjects();
+    const GuiLeakCheck leaks;
     Drag().ResetMoveStats();
     for (int i = 0; i < 100; ++i) cycle();
     EXPECT_TRUE(Folder().IsDocked());
     // A drag makes eight windows and their regions: a leak of any would show a
     // hundred times over. Wine makes a few objects of its own now and then
     // (seen: six, once), hence the small allowance.
-    EXPECT_LE(CountGdiObjects(), gdi + 10);
-    EXPECT_LE(CountUserObjects(), user + 2);
+    leaks.Expect(10, 2, "100 drags");
     const kit::PaneDrag::MoveStats& stats = Drag().GetMoveStats();
     ASSERT_GT(stats.moves, 0);
     std::printf("[ figures  ] pane drag, first move (guides shown, pane floated): %d, %.2f ms mean, %.2f ms longest\n",

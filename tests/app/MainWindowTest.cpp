@@ -245,14 +245,27 @@ TEST_F(MainFrameTest, LookChangesLeakNothing)
         Command(210 + i % 9);
         PumpPending();
     }
-    const DWORD gdi = CountGdiObjects();
-    const DWORD user = CountUserObjects();
+    const GuiLeakCheck leaks;
     for (int i = 0; i < 100; ++i) {
         Command(210 + i % 9);
         PumpPending();
     }
-    EXPECT_LT(CountGdiObjects(), gdi + 10);
-    EXPECT_EQ(CountUserObjects(), user);
+    leaks.Expect(9, 0, "100 look changes");
+}
+
+TEST_F(MainFrameTest, AboutBoxesLeakNothing)
+{
+    // What the first boxes make once (Wine's dialog fonts and caches) is no leak.
+    for (int i = 0; i < 20; ++i)
+        CommandClosingDialogWithOk(ID_CMD_ABOUT);
+    PumpPending();
+    const GuiLeakCheck leaks;
+    for (int i = 0; i < 100; ++i)
+        CommandClosingDialogWithOk(ID_CMD_ABOUT);
+    PumpPending();
+    // A leak grows with every box: a hundred or more.
+    // Wine keeps a few objects now and then (seen: nine).
+    leaks.Expect(20, 0, "100 about boxes");
 }
 
 }  // namespace

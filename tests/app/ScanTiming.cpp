@@ -270,23 +270,3 @@ TEST_F(MainFrameTest, ProgressPositionCost)
 
 }  // namespace
 
-namespace {
-
-TEST_F(MainFrameTest, AboutBoxesLeakNothing)
-{
-    auto aboutOnce = [&] { CommandClosingDialogWithOk(ID_CMD_ABOUT); };
-    aboutOnce();
-    const DWORD gdi = CountGdiObjects();
-    const DWORD user = CountUserObjects();
-    const auto start = Clock::now();
-    for (int i = 0; i < 100; ++i)
-        aboutOnce();
-    std::printf("100 about boxes in %.0f ms: GDI objects %lu -> %lu, windows %lu -> %lu\n", Ms(Clock::now() - start),
-                gdi, CountGdiObjects(), user, CountUserObjects());
-    const DWORD gdiLooks = CountGdiObjects();
-    for (int i = 0; i < 100; ++i)
-        Command(210 + i % 9);
-    std::printf("100 look changes: GDI objects %lu -> %lu\n", gdiLooks, CountGdiObjects());
-}
-
-}  // namespace

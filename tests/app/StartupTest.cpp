@@ -180,18 +180,13 @@ TEST_F(StartedAppTest, AThousandToolTipsShownLeaveNothingBehind)
     };
     showOnce(0);
     PumpPending();
-    const DWORD gdi = CountGdiObjects();
-    const DWORD user = CountUserObjects();
+    const GuiLeakCheck leaks;
     for (int i = 0; i < 1000; ++i)
         showOnce(i);
     PumpPending();
-    std::printf("1,000 tool tips: GDI objects %lu before, %lu after; user objects %lu before, %lu after\n",
-                static_cast<unsigned long>(gdi), static_cast<unsigned long>(CountGdiObjects()),
-                static_cast<unsigned long>(user), static_cast<unsigned long>(CountUserObjects()));
     // A leak grows with every show; a one-off object made while the frame idles
     // (a cached DC, a font) is none.
-    EXPECT_LT(CountGdiObjects(), gdi + 10);
-    EXPECT_LE(CountUserObjects(), user);
+    leaks.Expect(9, 0, "1,000 tool tips");
     ::DestroyWindow(tip);
     EXPECT_EQ(fw::Wnd::FromHandle(tip), nullptr) << "the control went with its window";
 }

@@ -305,18 +305,13 @@ TEST_F(SplashWindowTest, FiftySplashesLeaveNoWindowOrGdiObjectBehind)
         Pump();
     };
     round();
-    const DWORD gdi = CountGdiObjects();
-    const DWORD user = CountUserObjects();
+    const GuiLeakCheck leaks;
     g_deleted = 0;
     for (int i = 0; i < 50; ++i)
         round();
     EXPECT_EQ(g_deleted, 50);
-    std::printf("50 splashes: GDI objects %lu before, %lu after; user objects %lu before, %lu after\n",
-                static_cast<unsigned long>(gdi), static_cast<unsigned long>(CountGdiObjects()),
-                static_cast<unsigned long>(user), static_cast<unsigned long>(CountUserObjects()));
     // A leak grows with every splash: 50 or more.
-    EXPECT_LT(CountGdiObjects(), gdi + 10);
-    EXPECT_EQ(CountUserObjects(), user);
+    leaks.Expect(9, 0, "50 splashes");
 }
 
 }  // namespace

@@ -520,11 +520,10 @@ TEST_F(RibbonBarTest, RepaintsFoldingAndDropDownsLeaveNoGdiObjectBehind)
         PumpMessages();
     };
     round();  // what is made once (fonts, buffers) is made here
-    const DWORD before = CountGdiObjects();
-    ASSERT_GT(before, 0u);
+    const GuiLeakCheck leaks;
     round();
     round();
-    EXPECT_EQ(CountGdiObjects(), before);
+    leaks.Expect(0, 0, "two rounds of the ribbon");
 }
 
 TEST_F(RibbonBarTest, RightClickShowsNoMenuAndDoesNotReachTheFrame)

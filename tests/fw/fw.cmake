@@ -16,6 +16,7 @@ if(WIN32)
     fw/ControlsTest.cpp
     fw/ControlViewTest.cpp
     fw/NestedBoxTest.cpp
+    fw/GuiResourcesTest.cpp
     fw/FwTest.rc
   )
   target_include_directories(fw_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
