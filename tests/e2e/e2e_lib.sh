@@ -206,6 +206,19 @@ e2e_expect_eq() {
   exit 1
 }
 
+# e2e_wait_eq EXPECTED WHAT SECONDS CMD...: runs CMD until it prints EXPECTED;
+# after SECONDS, fails with what it printed last.
+e2e_wait_eq() {
+  local expected=$1 what=$2 seconds=$3 out i
+  shift 3
+  for ((i = 0; i < seconds * 20; i++)); do
+    out=$("$@" 2>/dev/null)
+    [ "$out" == "$expected" ] && return 0
+    sleep 0.05
+  done
+  e2e_expect_eq "$out" "$expected" "$what (after $seconds s)"
+}
+
 e2e_expect_contains() {
   [[ "$1" == *"$2"* ]] && return 0
   e2e_fail "${3:-value} does not contain \"$2\": \"$1\""

@@ -23,10 +23,13 @@ nestorel_second_instance_is_refused() {
   nestorel_start
   local first=$E2E_PID first_main=$E2E_MAIN
   e2e_start
-  e2e_expect_eq "$(e2e_answer 1)" "Another instance of application is already running"
-  e2e_wait_exit
+  # While its box is up, the second instance has made no window of its own.
+  e2e_drv wait-window --pid "$E2E_PID" --class '#32770' --timeout 15000 >/dev/null ||
+    e2e_fail "no box from the second instance"
   e2e_expect_eq "$(e2e_drv wait-window --pid "$E2E_PID" --not-class '#32770' --timeout 500 || echo none)" none \
     "no window of the second instance"
+  e2e_expect_eq "$(e2e_answer 1)" "Another instance of application is already running"
+  e2e_expect_exit 0
   E2E_PID=$first E2E_MAIN=$first_main
   e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_CLOSE
   e2e_expect_eq "$(e2e_answer 6)" "Do you want to close the application?"
@@ -45,8 +48,7 @@ nestorel_look_survives_a_restart() {
   nestorel_clear_settings
   nestorel_start
   e2e_command $ID_LOOK_WIN_2000
-  sleep 0.5
-  e2e_expect_eq "$(e2e_reg_query "$KEY\\BCGWorkspace" ApplicationLook)" 0xd2 "look stored"
+  e2e_wait_eq 0xd2 "look stored" 10 e2e_reg_query "$KEY\\BCGWorkspace" ApplicationLook
   nestorel_close
   nestorel_start
   e2e_expect_eq "$(e2e_reg_query "$KEY\\BCGWorkspace" ApplicationLook)" 0xd2 "look kept"
@@ -76,7 +78,7 @@ nestorel_scans_a_realistic_file() {
   e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
   local start end
   start=$(date +%s.%N)
-  e2e_expect_eq "$(e2e_answer 1)" "Scanning completed for selected file."
+  e2e_expect_eq "$(e2e_answer 1 --timeout 120000)" "Scanning completed for selected file."
   end=$(date +%s.%N)
   echo "scan of 2000 entries, dialog OK to notice answered: $(python3 -c "print(round($end - $start, 2))") s"
   e2e_expect_eq "$(e2e_drv treeview-texts --hwnd "$(e2e_child SysTreeView32)")" "$(e2e_winpath "$sample")"
@@ -101,14 +103,14 @@ nestorel_saves_the_entries_through_the_real_dialog() {
   nestorel_start
   e2e_command $ID_CMD_OPEN
   e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
-  e2e_expect_eq "$(e2e_answer 1)" "Scanning completed for selected file."
+  e2e_expect_eq "$(e2e_answer 1 --timeout 120000)" "Scanning completed for selected file."
   e2e_command $ID_CMD_SAVE
   e2e_drv wait-window --pid "$E2E_PID" --class '#32770' --timeout 10000 >/dev/null
   e2e_screenshot save_dialog >/dev/null
   e2e_expect_eq "$(e2e_file_dialog "$out/entries.csv")" closed
   sleep 0.8
   e2e_screenshot saving >/dev/null
-  e2e_expect_eq "$(e2e_answer 1)" "Saving process completed."
+  e2e_expect_eq "$(e2e_answer 1 --timeout 120000)" "Saving process completed."
   local cards
   cards=$(find "$out" -name '*.vcf' | wc -l)
   [ "$cards" -gt 2900 ] || e2e_fail "only $cards cards"
@@ -122,6 +124,9 @@ nestorel_saves_the_entries_through_the_real_dialog() {
 # The menu strip beside the ribbon's tab, with real input. Items at their
 # places in the ribbon under Wine's 8-point Tahoma: View 214, Help 252, in the
 # tab row 40 pixels down.
+# A field of a window's info: _window_field HWND NAME.
+_window_field() { e2e_drv window-info --hwnd "$1" | e2e_json "d[\"$2\"]"; }
+
 nestorel_menu_strip_by_mouse_and_keyboard() {
   nestorel_start
   local ribbon status
@@ -131,8 +136,7 @@ nestorel_menu_strip_by_mouse_and_keyboard() {
   for state in maximised restored; do
     if [ $state = restored ]; then
       e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_SYSCOMMAND --wparam $SC_RESTORE
-      sleep 0.5
-      e2e_expect_eq "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" false "restored"
+      e2e_wait_eq false "restored" 10 _window_field "$E2E_MAIN" maximized
     fi
     local main_top x y
     main_top=$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["rect"][1]')
@@ -164,9 +168,8 @@ nestorel_menu_strip_by_mouse_and_keyboard() {
     sleep 0.3
     e2e_screenshot "keyboard_view_$state" >/dev/null
     xdotool key Return
-    sleep 0.5
-    e2e_expect_eq "$(e2e_drv window-info --hwnd "$status" | e2e_json 'd["visible"]')" \
-      "$([ "$visible" = true ] && echo false || echo true)" "$state: Status Bar from the keyboard"
+    e2e_wait_eq "$([ "$visible" = true ] && echo false || echo true)" "$state: Status Bar from the keyboard" 10 \
+      _window_field "$status" visible
   done
   xdotool mousemove 600 600
   nestorel_close
@@ -231,8 +234,11 @@ nestorel_notice_under_an_open_stop_question() {
   nestorel_start
   e2e_command $ID_CMD_OPEN
   e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
-  sleep 0.3
-  # The question is left open while the scan ends behind it.
+  local bar
+  bar=$(e2e_child msctls_progress32)
+  # The bar shows while the scan runs: Stop is asked for then, and the
+  # question is left open while the scan ends behind it.
+  e2e_wait_eq true "the scan running" 10 _window_field "$bar" visible
   e2e_command $ID_CMD_STOP
   nestorel_wait_box "Are you sure to stop the running process?" 10 >/dev/null
   nestorel_wait_box "Scanning completed for selected file." 90 >/dev/null
@@ -256,7 +262,7 @@ nestorel_notice_under_an_open_stop_question() {
   # The close refusal left open while the next scan ends: the same.
   e2e_command $ID_CMD_OPEN
   e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
-  sleep 0.3
+  e2e_wait_eq true "the next scan running" 10 _window_field "$bar" visible
   e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_CLOSE
   nestorel_wait_box "Please stop the running process to close the application." 10 >/dev/null
   nestorel_wait_box "Scanning completed for selected file." 90 >/dev/null
@@ -298,43 +304,38 @@ nestorel_drags_the_folder_list() {
   _pane_rect() { e2e_json 'd["rect"]' <<<"$(e2e_drv window-info --hwnd "$pane")"; }
 
   _drag_to 640 400
-  sleep 0.3
+  e2e_wait_eq 5 "edge markers and the cross shown" 10 _guides
   e2e_screenshot drag_guides >/dev/null
-  e2e_expect_eq "$(_guides)" 5 "edge markers and the cross shown"
   info=$(e2e_drv windows --pid "$E2E_PID" --title "Folder List")
   e2e_expect_contains "$info" '"visible":true' "floating pane"
   xdotool mousemove "$mx" "$my"
-  sleep 0.3
+  e2e_wait_eq 6 "the preview over the left marker" 10 _guides
   e2e_screenshot drag_preview >/dev/null
-  e2e_expect_eq "$(_guides)" 6 "the preview over the left marker"
   xdotool mouseup 1
-  sleep 0.3
-  e2e_expect_eq "$(_pane_rect)" "$rect" "docked back on the left at its width"
-  e2e_expect_eq "$(_guides)" 0 "guides gone"
+  e2e_wait_eq "$rect" "docked back on the left at its width" 10 _pane_rect
+  e2e_wait_eq 0 "guides gone" 10 _guides
 
   _drag_to 700 300
   xdotool mouseup 1
-  sleep 0.3
+  _parent_title() { _window_field "$(_window_field "$pane" parent)" title; }
+  e2e_wait_eq "Folder List" "the floating window's caption" 10 _parent_title
   local floating frect
-  floating=$(e2e_json 'd["parent"]' <<<"$(e2e_drv window-info --hwnd "$pane")")
+  floating=$(_window_field "$pane" parent)
   info=$(e2e_drv window-info --hwnd "$floating")
-  e2e_expect_eq "$(e2e_json 'd["title"]' <<<"$info")" "Folder List" "the floating window's caption"
   e2e_screenshot floating >/dev/null
   frect=$(e2e_json 'd["rect"]' <<<"$info")
   read -r left top right bottom < <(python3 -c "r=$frect; print(*r)")
   xdotool mousemove $((left + 30)) $((top + 8))
   sleep 0.2
   xdotool click --repeat 2 --delay 80 1
-  sleep 0.4
-  e2e_expect_eq "$(_pane_rect)" "$rect" "a double-click docks it back"
+  e2e_wait_eq "$rect" "a double-click docks it back" 10 _pane_rect
 
   _drag_to 700 300
   xdotool key Escape
   sleep 0.2
   xdotool mouseup 1
-  sleep 0.3
-  e2e_expect_eq "$(_pane_rect)" "$rect" "Escape puts it back"
-  e2e_expect_eq "$(_guides)" 0 "no guides after Escape"
+  e2e_wait_eq "$rect" "Escape puts it back" 10 _pane_rect
+  e2e_wait_eq 0 "no guides after Escape" 10 _guides
   e2e_screenshot after_drags >/dev/null
   nestorel_close
 }
