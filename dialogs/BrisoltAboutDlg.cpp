@@ -6,6 +6,7 @@
 FW_BEGIN_MESSAGE_MAP(CBrisoltAboutDlg, fw::Dialog)
     FW_ON_BN_CLICKED(IDOK, &CBrisoltAboutDlg::OnBnClickedOk)
     FW_ON_MESSAGE(WM_NCHITTEST, &CBrisoltAboutDlg::OnNcHitTest)
+    FW_ON_WM_CLOSE()
 FW_END_MESSAGE_MAP()
 
 CBrisoltAboutDlg::CBrisoltAboutDlg(fw::Wnd* parent) : fw::Dialog(IDD_ABOUTBOX, parent) {}
@@ -34,6 +35,13 @@ void CBrisoltAboutDlg::OnBnClickedOk()
     if (::GetKeyState(VK_RETURN) & 0x8000)
         return;
     OnOK();
+}
+
+void CBrisoltAboutDlg::OnClose()
+{
+    // The dialog manager would turn the close request into the cancel
+    // command, which Escape also sends and which does nothing here.
+    EndDialog(IDCANCEL);
 }
 
 LRESULT CBrisoltAboutDlg::OnNcHitTest(WPARAM, LPARAM)

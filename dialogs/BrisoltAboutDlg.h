@@ -1,5 +1,5 @@
 // The about box: a picture without a caption bar and one OK button; dragged
-// by any point, deaf to Enter and Escape.
+// by any point, deaf to Enter and Escape, closed by OK or a close request.
 #pragma once
 
 #include "fw/Dialog.h"
@@ -12,5 +12,8 @@ public:
     BOOL OnInitDialog() override;
     void OnBnClickedOk();
     LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    // Escape arrives as the cancel command: it does nothing.
     void OnCancel() override {}
+    // Alt+F4 and every other close request end the box.
+    void OnClose();
 };

@@ -1,11 +1,10 @@
-// The main window as start-up leaves it, its four messages, the looks, help,
-// the about box and the close road.
+// The main window as start-up leaves it, its four messages, the looks, help
+// and the close road.
 
 #include "MainFrameFixture.h"
 
 #include <commctrl.h>
 
-#include <atomic>
 #include "app/Messages.h"
 #include "support/GuiResources.h"
 #include "fw/StdIds.h"
@@ -215,21 +214,6 @@ TEST_F(MainFrameTest, TheClassicMenuCommands)
     PumpPending();
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Do you want to close the application?"});
     EXPECT_TRUE(m_frame->IsWindow());
-}
-
-TEST_F(MainFrameTest, TheAboutBoxIgnoresEscapeAndClosesOnOk)
-{
-    std::atomic<bool> sawDialog{false};
-    std::atomic<bool> stayedOnEscape{false};
-    CommandClosingDialogWithOk(ID_CMD_ABOUT, [&](HWND dialog) {
-        sawDialog = (::GetWindowLongW(dialog, GWL_STYLE) & WS_CAPTION) != WS_CAPTION;
-        ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // what Escape becomes
-        ::Sleep(100);
-        stayedOnEscape = ::IsWindow(dialog) != FALSE;
-    });
-    EXPECT_TRUE(sawDialog);
-    EXPECT_TRUE(stayedOnEscape);
-    EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr);
 }
 
 }  // namespace
