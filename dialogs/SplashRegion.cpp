@@ -36,3 +36,16 @@ SplashRectList BuildSplashRegionRects(const SplashPixelGrid& grid, std::uint32_t
     }
     return rects;
 }
+
+bool SplashPixelGrid::Complete() const
+{
+    return width > 0 && height > 0 &&
+           colours.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+std::optional<SplashRectList> SplashRegionRects(const SplashPixelGrid& grid, std::uint32_t transparent)
+{
+    if (!grid.Complete())
+        return std::nullopt;
+    return BuildSplashRegionRects(grid, transparent);
+}

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A rectangle in the picture's pixel coordinates (x right, y down).
@@ -32,15 +33,21 @@ private:
     std::size_t m_capacity = 0;
 };
 
-// Colours as COLORREF values (0x00BBGGRR), rows top to bottom.
+// Colours as COLORREF values (0x00BBGGRR), rows top to bottom. A picture
+// whose pixels could not be read holds fewer colours than its size.
 struct SplashPixelGrid {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> colours;
 
     std::uint32_t At(int x, int y) const { return colours[static_cast<std::size_t>(y) * width + x]; }
+    bool Complete() const;
 };
 
 // Rows from the bottom up, columns left to right; a pixel is transparent only
 // when its three components equal those of `transparent` exactly.
 SplashRectList BuildSplashRegionRects(const SplashPixelGrid& grid, std::uint32_t transparent);
+
+// The window's region, or none when the picture's pixels were not all read:
+// the window then stays rectangular, where an empty region would hide it.
+std::optional<SplashRectList> SplashRegionRects(const SplashPixelGrid& grid, std::uint32_t transparent);

@@ -1,5 +1,6 @@
 #include "dialogs/SplashScreenEx.h"
 
+#include <new>
 #include <vector>
 
 #include "fw/MessageMap.h"
@@ -9,28 +10,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"SplashScreenExClass";
 constexpr DWORD kFadeInMs = 500;
 constexpr DWORD kFadeOutMs = 200;
-
-// The picture's colours, top row first, as COLORREF values.
-SplashPixelGrid ReadPixels(HDC compatible, HBITMAP bitmap, int width, int height)
-{
-    SplashPixelGrid grid;
-    grid.width = width;
-    grid.height = height;
-    std::vector<DWORD> bgra(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    if (::GetDIBits(compatible, bitmap, 0, static_cast<UINT>(height), bgra.data(), &info, DIB_RGB_COLORS) != height)
-        return SplashPixelGrid{};
-    grid.colours.reserve(bgra.size());
-    for (DWORD pixel : bgra)
-        grid.colours.push_back(RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)));
-    return grid;
-}
 
 }  // namespace
 
@@ -42,6 +21,35 @@ FW_BEGIN_MESSAGE_MAP(CSplashScreenEx, fw::Wnd)
     FW_ON_MESSAGE(WM_PRINTCLIENT, &CSplashScreenEx::OnPrintClient)
     FW_ON_WM_TIMER()
 FW_END_MESSAGE_MAP()
+
+SplashPixelGrid CSplashScreenEx::ReadPixels(HDC compatible, HBITMAP bitmap, int width, int height)
+{
+    SplashPixelGrid grid;
+    grid.width = width;
+    grid.height = height;
+    if (width <= 0 || height <= 0)
+        return grid;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    try {
+        // This runs inside the owner's creation: no exception may leave it.
+        std::vector<DWORD> bgra(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        if (::GetDIBits(compatible, bitmap, 0, static_cast<UINT>(height), bgra.data(), &info, DIB_RGB_COLORS) !=
+            height)
+            return grid;
+        grid.colours.reserve(bgra.size());
+        for (DWORD pixel : bgra)
+            grid.colours.push_back(RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel)));
+    } catch (const std::bad_alloc&) {
+        grid.colours.clear();
+    }
+    return grid;
+}
 
 CSplashScreenEx::CSplashScreenEx()
 {
@@ -141,13 +149,17 @@ HRGN CSplashScreenEx::BuildRegionFromBitmap(HBITMAP bitmap, COLORREF transparent
     BITMAP info = {};
     ::GetObjectW(bitmap, sizeof(info), &info);
     HDC windowDc = ::GetDC(m_hWnd);
-    const SplashPixelGrid grid = ReadPixels(windowDc, bitmap, info.bmWidth, info.bmHeight);
+    const SplashPixelGrid grid = m_pfnReadPixels(windowDc, bitmap, info.bmWidth, info.bmHeight);
     ::ReleaseDC(m_hWnd, windowDc);
 
-    const SplashRectList rects = BuildSplashRegionRects(grid, transparent);
+    // Unread pixels give no region, so the window stays rectangular.
+    const std::optional<SplashRectList> rects = SplashRegionRects(grid, transparent);
+    if (!rects)
+        return nullptr;
     HRGN region = ::CreateRectRgn(0, 0, 0, 0);
-    for (std::size_t i = 0; region && i < rects.Count(); ++i) {
-        HRGN piece = ::CreateRectRgn(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+    for (std::size_t i = 0; region && i < rects->Count(); ++i) {
+        const SplashRect& r = (*rects)[i];
+        HRGN piece = ::CreateRectRgn(r.left, r.top, r.right, r.bottom);
         ::CombineRgn(region, region, piece, RGN_OR);
         ::DeleteObject(piece);
     }

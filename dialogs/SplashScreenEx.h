@@ -18,6 +18,10 @@ class CSplashScreenEx : public fw::Wnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
     using AnimateWindowFn = BOOL(WINAPI*)(HWND, DWORD, DWORD);
+    using PixelReaderFn = SplashPixelGrid (*)(HDC compatible, HBITMAP bitmap, int width, int height);
+
+    // The picture's colours, top row first; fewer than its size on failure.
+    static SplashPixelGrid ReadPixels(HDC compatible, HBITMAP bitmap, int width, int height);
 
     CSplashScreenEx();
     ~CSplashScreenEx() override;
@@ -40,6 +44,7 @@ public:
 
 protected:
     AnimateWindowFn m_pfnAnimateWindow = nullptr;
+    PixelReaderFn m_pfnReadPixels = &CSplashScreenEx::ReadPixels;
     fw::Wnd* m_pWndOwner = nullptr;
     HBITMAP m_bitmap = nullptr;
     HFONT m_textFont = nullptr;

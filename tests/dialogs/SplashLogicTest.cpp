@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,35 @@ TEST(SplashRegion, FullSizeSplashWithoutKeyIsOneRectanglePerRow)
     EXPECT_EQ(rects[279].top, 0);
     EXPECT_EQ(rects[100].left, 0);
     EXPECT_EQ(rects[100].right, 500);
+}
+
+TEST(SplashRegion, NoRegionUnlessEveryPixelWasRead)
+{
+    SplashPixelGrid whole = Grid({"#.", "##"});
+    SplashPixelGrid nothing = whole;
+    nothing.colours.clear();
+    SplashPixelGrid shortRead = whole;
+    shortRead.colours.resize(2);  // the top row only
+    const SplashPixelGrid keyOnly = Grid({"..", ".."});
+    struct Case {
+        const char* name;
+        SplashPixelGrid grid;
+        bool region;
+        std::size_t rects;
+    } cases[] = {
+        {"every pixel read", whole, true, 2},
+        {"only key pixels: a region, empty", keyOnly, true, 0},
+        {"no pixel read", nothing, false, 0},
+        {"some rows missing", shortRead, false, 0},
+        {"no picture", SplashPixelGrid{}, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SplashRectList> rects = SplashRegionRects(c.grid, kMagenta);
+        ASSERT_EQ(rects.has_value(), c.region) << c.name;
+        if (rects) {
+            EXPECT_EQ(rects->Count(), c.rects) << c.name;
+        }
+    }
 }
 
 TEST(SplashPlacement, Position)

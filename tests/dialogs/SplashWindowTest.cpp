@@ -41,6 +41,11 @@ public:
         m_pfnAnimateWindow = withAnimation ? &RecordAnimate : nullptr;
     }
     ~TestSplash() override { ++g_deleted; }
+    // Every read of the picture's pixels gives nothing, as a failed read does.
+    void FailPixelReads()
+    {
+        m_pfnReadPixels = [](HDC, HBITMAP, int, int) { return SplashPixelGrid{}; };
+    }
     int X() const { return m_nxPos; }
     int Y() const { return m_nyPos; }
 };
@@ -258,6 +263,26 @@ TEST_F(SplashWindowTest, RegionLeavesOutExactlyTheKeyPixels)
     EXPECT_TRUE(splash->SetSplashBitmap(IDB_TREE_IMAGES, -1, 0, 255));
     EXPECT_EQ(::GetWindowRgn(hwnd, region), ERROR);
     ::DeleteObject(region);
+    m_owner.DestroyWindow();
+}
+
+TEST_F(SplashWindowTest, UnreadablePixelsLeaveTheWindowRectangular)
+{
+    auto* splash = new TestSplash;
+    splash->FailPixelReads();
+    ASSERT_TRUE(splash->Create(&m_owner, nullptr, 2000, 15));
+    EXPECT_TRUE(splash->SetSplashBitmap(IDB_SPLASH, 255, 0, 255));
+    const HWND hwnd = splash->GetSafeHwnd();
+    splash->ShowSplash();
+    EXPECT_TRUE(::IsWindowVisible(hwnd));
+    // No region at all: an empty one would hide the whole window.
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(::GetWindowRgn(hwnd, region), ERROR);
+    ::DeleteObject(region);
+    RECT r = {};
+    ::GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.right - r.left, 500);
+    EXPECT_EQ(r.bottom - r.top, 280);
     m_owner.DestroyWindow();
 }
 
