@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "dialogs/SplashKeepOnTop.h"
 #include "fw/MessageMap.h"
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"SplashScreenExClass";
 constexpr DWORD kFadeInMs = 500;
 constexpr DWORD kFadeOutMs = 200;
+// Posted to a shown splash after each focus change under Wine: show on top again.
+constexpr UINT kPlaceOnTop = WM_APP;
 
 }  // namespace
 
@@ -20,6 +23,8 @@ FW_BEGIN_MESSAGE_MAP(CSplashScreenEx, fw::Wnd)
     FW_ON_WM_PAINT()
     FW_ON_MESSAGE(WM_PRINTCLIENT, &CSplashScreenEx::OnPrintClient)
     FW_ON_WM_TIMER()
+    FW_ON_WM_DESTROY()
+    FW_ON_MESSAGE(kPlaceOnTop, &CSplashScreenEx::OnPlaceOnTop)
 FW_END_MESSAGE_MAP()
 
 SplashPixelGrid CSplashScreenEx::ReadPixels(HDC compatible, HBITMAP bitmap, int width, int height)
@@ -182,6 +187,29 @@ void CSplashScreenEx::ShowSplash()
     // The time-out runs from the end of the fade-in.
     if (m_dwTimeout)
         SetTimer(IDT_SPLASH_TIMEOUT, m_dwTimeout);
+    // The owner is shown and takes the focus after this: under Wine that
+    // would bury the splash on the screen.
+    splash_on_top::Watch(m_hWnd, kPlaceOnTop);
+}
+
+LRESULT CSplashScreenEx::OnPlaceOnTop(WPARAM, LPARAM)
+{
+    if (!::IsWindowVisible(m_hWnd))
+        return 0;
+    // Take in what the window system has told first: Wine raises the owner
+    // when it learns that the owner was mapped.
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    // Wine restacks the screen window only when the window order changes or
+    // the window is shown: show it again, without activating it.
+    ShowWindow(SW_HIDE);
+    ShowWindow(SW_SHOWNA);
+    return 0;
+}
+
+void CSplashScreenEx::OnDestroy()
+{
+    splash_on_top::Forget(m_hWnd);
+    fw::Wnd::OnDestroy();
 }
 
 BOOL CSplashScreenEx::HideSplash()

@@ -41,6 +41,8 @@ public:
     void OnPaint();
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     void OnTimer(UINT_PTR id);
+    void OnDestroy();
+    LRESULT OnPlaceOnTop(WPARAM wParam, LPARAM lParam);
 
 protected:
     AnimateWindowFn m_pfnAnimateWindow = nullptr;

@@ -14,6 +14,8 @@ IDW_RIBBON=59398
 IDW_STATUS_BAR=59393
 KEY='HKCU\Software\Veskarinv1.0\Nestorel'
 SPLASH_CLASS=SplashScreenExClass
+# The splash picture as the build drew it (bitmap 347).
+SPLASH_BMP=${E2E_SPLASH_BMP:-$E2E_BIN_DIR/../../res/images/splash.bmp}
 
 # Starts the program and waits for its main window, and for the splash to go
 # (it lies top-most over the middle of the screen for about 2 s, in the way of

@@ -340,44 +340,57 @@ nestorel_drags_the_folder_list() {
   nestorel_close
 }
 
-# The program's X window of a size (w h), for xdotool; the e2e cases run one
-# program at a time. (xdotool reports positions inside Wine's desktop doubled.)
-x_window_sized() {
-  local w
-  for w in $(xdotool search --classname nestorel.exe 2>/dev/null); do
-    if xdotool getwindowgeometry --shell "$w" | grep -qx "WIDTH=$1" &&
-       xdotool getwindowgeometry --shell "$w" | grep -qx "HEIGHT=$2"; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
+# How many pixels of the screenshot's part at (x, y) differ from the splash
+# picture: a few for the splash itself, most where another window covers it.
+_splash_pixels_differing() {
+  local crop="$E2E_CASE_DIR/splash_crop.png" out
+  convert "$1" -crop "500x280+$2+$3" +repage "$crop"
+  out=$(compare -metric AE -fuzz 3% "$crop" "$SPLASH_BMP" null: 2>&1 >/dev/null)
+  echo "${out%% *}"
 }
 
 nestorel_shows_the_splash_at_start() {
   local started shown gone info
+  [ -f "$SPLASH_BMP" ] || e2e_fail "no splash picture at $SPLASH_BMP"
+  local cx cy
+  cx=$(e2e_drv metric --index 16)
+  cy=$(e2e_drv metric --index 17)
+  local x=$(( (cx - 500) / 2 )) y=$(( (cy - 280) / 2 ))
   started=$(date +%s%N)
   e2e_start
   e2e_drv wait-window --pid "$E2E_PID" --class "$SPLASH_CLASS" --timeout 15000 >/dev/null
   shown=$(date +%s%N)
   e2e_wait_main --title Nestorel --timeout 15000
   echo "start to the main window: $(( ($(date +%s%N) - started) / 1000000 )) ms (driver calls included)" >&2
-  info=$(e2e_drv windows --pid "$E2E_PID" --class "$SPLASH_CLASS")
-  local cx cy
-  cx=$(e2e_drv metric --index 16)
-  cy=$(e2e_drv metric --index 17)
-  local x=$(( (cx - 500) / 2 )) y=$(( (cy - 280) / 2 ))
-  e2e_expect_eq "$(e2e_json 'd[0]["rect"]' <<<"$info")" "[$x, $y, $((x + 500)), $((y + 280))]" "centred, 500 x 280"
-  e2e_expect_eq "$(e2e_json 'hex(d[0]["exstyle"])' <<<"$info")" 0x88 "top-most tool window"
-  e2e_expect_eq "$(e2e_json 'd[0]["owner"]' <<<"$info")" "$E2E_MAIN" "owned by the main window"
-  e2e_expect_eq "$(e2e_json 'd[0]["title"]' <<<"$info")" "" "no title"
-  # Wine stacks the owner's X window over its top-most pop-up once the owner
-  # is shown (the Win32 order is right); raise it in X to see what it draws.
-  local xwin
-  xwin=$(x_window_sized 500 280) || e2e_fail "no X window for the splash"
-  xdotool windowraise "$xwin"
-  sleep 0.2
-  e2e_screenshot splash >/dev/null
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" = true ] && break
+    sleep 0.02
+  done
+  # On the screen itself, above the shown and maximised main window: each
+  # screenshot counts when the splash is still shown after it was taken.
+  local shots=() first=
+  for ((i = 0; i < 8; i++)); do
+    import -window root "$E2E_CASE_DIR/start_$i.png" 2>/dev/null || continue
+    info=$(e2e_drv windows --pid "$E2E_PID" --class "$SPLASH_CLASS")
+    [ "$(e2e_json 'len(d)' <<<"$info")" = 1 ] || break
+    [ -n "$first" ] || first=$info
+    shots+=("$E2E_CASE_DIR/start_$i.png")
+  done
+  [ "${#shots[@]}" -ge 2 ] || e2e_fail "only ${#shots[@]} screenshots while the splash was shown"
+  e2e_expect_eq "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" true "main window maximised"
+  e2e_expect_eq "$(e2e_json 'd[0]["rect"]' <<<"$first")" "[$x, $y, $((x + 500)), $((y + 280))]" "centred, 500 x 280"
+  e2e_expect_eq "$(e2e_json 'hex(d[0]["exstyle"])' <<<"$first")" 0x88 "top-most tool window"
+  e2e_expect_eq "$(e2e_json 'd[0]["owner"]' <<<"$first")" "$E2E_MAIN" "owned by the main window"
+  e2e_expect_eq "$(e2e_json 'd[0]["title"]' <<<"$first")" "" "no title"
+  local shot differing hidden=()
+  for shot in "${shots[@]}"; do
+    differing=$(_splash_pixels_differing "$shot" "$x" "$y")
+    echo "$(basename "$shot"): $differing of 140000 splash pixels differ" >&2
+    [ "$differing" -lt 1400 ] || hidden+=("$(basename "$shot")")
+  done
+  [ "${#hidden[@]}" -eq 0 ] || e2e_fail "the splash is not on top in ${hidden[*]} of ${#shots[@]} screenshots"
+  cp "${shots[-1]}" "$E2E_CASE_DIR/splash.png"
   e2e_drv wait-window --pid "$E2E_PID" --class "$SPLASH_CLASS" --hidden --gone --timeout 8000
   gone=$(date +%s%N)
   local ms=$(( (gone - shown) / 1000000 ))
