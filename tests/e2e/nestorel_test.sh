@@ -362,14 +362,10 @@ nestorel_shows_the_splash_at_start() {
   shown=$(date +%s%N)
   e2e_wait_main --title Nestorel --timeout 15000
   echo "start to the main window: $(( ($(date +%s%N) - started) / 1000000 )) ms (driver calls included)" >&2
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" = true ] && break
-    sleep 0.02
-  done
+  e2e_wait_eq true "main window maximised" 10 _window_field "$E2E_MAIN" maximized
   # On the screen itself, above the shown and maximised main window: each
   # screenshot counts when the splash is still shown after it was taken.
-  local shots=() first=
+  local shots=() first= i
   for ((i = 0; i < 8; i++)); do
     import -window root "$E2E_CASE_DIR/start_$i.png" 2>/dev/null || continue
     info=$(e2e_drv windows --pid "$E2E_PID" --class "$SPLASH_CLASS")
@@ -378,7 +374,6 @@ nestorel_shows_the_splash_at_start() {
     shots+=("$E2E_CASE_DIR/start_$i.png")
   done
   [ "${#shots[@]}" -ge 2 ] || e2e_fail "only ${#shots[@]} screenshots while the splash was shown"
-  e2e_expect_eq "$(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json 'd["maximized"]')" true "main window maximised"
   e2e_expect_eq "$(e2e_json 'd[0]["rect"]' <<<"$first")" "[$x, $y, $((x + 500)), $((y + 280))]" "centred, 500 x 280"
   e2e_expect_eq "$(e2e_json 'hex(d[0]["exstyle"])' <<<"$first")" 0x88 "top-most tool window"
   e2e_expect_eq "$(e2e_json 'd[0]["owner"]' <<<"$first")" "$E2E_MAIN" "owned by the main window"
