@@ -57,8 +57,9 @@ TEST_P(Resync, FindsTheNextRowOrEnds)
         EXPECT_EQ(DataText(run.reader->m_props[i]), c.kept[i].text) << i;
         EXPECT_EQ(run.reader->m_props[i].ullRowNo, c.kept[i].rowNo) << i;
     }
-    if (c.maxPropCount != 0)
+    if (c.maxPropCount != 0) {
         EXPECT_EQ(run.reader->m_ullMaxPropCount, c.maxPropCount);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
