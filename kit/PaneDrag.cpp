@@ -217,10 +217,12 @@ void PaneDrag::Release(POINT screen)
     End();
     if (docks) {
         m_frame->DockPaneAt(pane, place.side, place.order, pane->LastSizeFor(place.side));
-    } else if (!(m_mode & kDockSmart)) {
-        m_frame->FloatPane(pane, floatAt);
+        return;
     }
     // Smart docking: the pane already floats where it was let go.
+    if (!(m_mode & kDockSmart)) m_frame->FloatPane(pane, floatAt);
+    // Let go near an edge, it must not stay partly off the screen.
+    if (FloatingFrame* floating = pane->GetFloatingFrame()) floating->KeepInWorkArea();
 }
 
 void PaneDrag::Escape()
