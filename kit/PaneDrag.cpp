@@ -183,6 +183,9 @@ void PaneDrag::Track(POINT screen, bool first)
         RECT overlap;
         ::GetWindowRect(wnd->m_hWnd, &r);
         if (::IntersectRect(&overlap, &r, &floatingRect)) {
+            // Asked to stay top-most where it already is, Wine changes
+            // nothing on the screen: a real change of place restacks it.
+            ::SetWindowPos(wnd->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             ::SetWindowPos(wnd->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         ::UpdateWindow(wnd->m_hWnd);
