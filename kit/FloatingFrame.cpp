@@ -1,6 +1,7 @@
 #include "kit/FloatingFrame.h"
 
 #include "kit/DockingControlBar.h"
+#include "kit/FloatPlacement.h"
 #include "kit/FrameWnd.h"
 
 namespace kit {
@@ -10,6 +11,8 @@ FW_BEGIN_MESSAGE_MAP(FloatingFrame, fw::Wnd)
     FW_ON_WM_CLOSE()
     FW_ON_MESSAGE(WM_NCLBUTTONDOWN, &FloatingFrame::OnNcLButtonDown)
     FW_ON_MESSAGE(WM_NCLBUTTONDBLCLK, &FloatingFrame::OnNcLButtonDblClk)
+    FW_ON_MESSAGE(WM_DISPLAYCHANGE, &FloatingFrame::OnDisplayChange)
+    FW_ON_MESSAGE(WM_SETTINGCHANGE, &FloatingFrame::OnSettingChange)
 FW_END_MESSAGE_MAP()
 
 bool FloatingFrame::Create(const RECT& screen)
@@ -59,6 +62,41 @@ LRESULT FloatingFrame::OnNcLButtonDblClk(WPARAM wParam, LPARAM)
         m_frame->DockPaneBack(m_pane);  // destroys this window
         return 0;
     }
+    return Default();
+}
+
+void FloatingFrame::KeepInWorkArea()
+{
+    if (!m_hWnd) return;
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (!::GetMonitorInfoW(::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    RECT work = monitor.rcWork;
+    // Wine's monitor data does not follow a changed work area; the primary
+    // display's is read where it is set.
+    RECT primaryWork;
+    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) && ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &primaryWork, 0)) {
+        ::IntersectRect(&work, &work, &primaryWork);
+    }
+    LayoutRect fitted = kit::KeepInWorkArea(LayoutRect{window.left, window.top, window.right, window.bottom},
+                                            LayoutRect{work.left, work.top, work.right, work.bottom});
+    if (fitted == LayoutRect{window.left, window.top, window.right, window.bottom}) return;
+    ::SetWindowPos(m_hWnd, nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT FloatingFrame::OnDisplayChange(WPARAM, LPARAM)
+{
+    // A display may have gone or shrunk: the pane has no other way back.
+    KeepInWorkArea();
+    return Default();
+}
+
+LRESULT FloatingFrame::OnSettingChange(WPARAM wParam, LPARAM)
+{
+    if (wParam == SPI_SETWORKAREA) KeepInWorkArea();
     return Default();
 }
 

@@ -23,12 +23,16 @@ public:
     DockingControlBar* GetPane() const { return m_pane; }
     // Forgets the pane before it leaves (docked again, or destroyed).
     void ReleasePane() { m_pane = nullptr; }
+    // Moves (or cuts) the window into the work area of its display.
+    void KeepInWorkArea();
 
     void PostNcDestroy() override;
     void OnSize(UINT type, int cx, int cy);
     void OnClose();
     LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
 
 private:
     FrameWnd* m_frame;

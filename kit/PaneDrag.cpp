@@ -183,6 +183,9 @@ void PaneDrag::Track(POINT screen, bool first)
         RECT overlap;
         ::GetWindowRect(wnd->m_hWnd, &r);
         if (::IntersectRect(&overlap, &r, &floatingRect)) {
+            // Asked to stay top-most where it already is, Wine changes
+            // nothing on the screen: a real change of place restacks it.
+            ::SetWindowPos(wnd->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             ::SetWindowPos(wnd->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         ::UpdateWindow(wnd->m_hWnd);
@@ -217,10 +220,12 @@ void PaneDrag::Release(POINT screen)
     End();
     if (docks) {
         m_frame->DockPaneAt(pane, place.side, place.order, pane->LastSizeFor(place.side));
-    } else if (!(m_mode & kDockSmart)) {
-        m_frame->FloatPane(pane, floatAt);
+        return;
     }
     // Smart docking: the pane already floats where it was let go.
+    if (!(m_mode & kDockSmart)) m_frame->FloatPane(pane, floatAt);
+    // Let go near an edge, it must not stay partly off the screen.
+    if (FloatingFrame* floating = pane->GetFloatingFrame()) floating->KeepInWorkArea();
 }
 
 void PaneDrag::Escape()

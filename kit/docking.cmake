@@ -7,6 +7,7 @@ add_library(nestorel_kit_docking_logic STATIC
   ${CMAKE_SOURCE_DIR}/kit/FrameMinimum.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockGuides.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockDrop.cpp
+  ${CMAKE_SOURCE_DIR}/kit/FloatPlacement.cpp
   ${CMAKE_SOURCE_DIR}/kit/DockingMode.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressFill.cpp
   ${CMAKE_SOURCE_DIR}/kit/ProgressState.cpp

@@ -374,6 +374,59 @@ TEST_F(DockDragTest, AfterALookFromTheMenuADragShowsOnlyAnOutline)
     ExpectDockedLeftAsAtStart(start);
 }
 
+// A floating pane is kept inside the work area: let go near the screen's
+// edge, after the work area shrinks, and after the display becomes smaller.
+TEST_F(DockDragTest, AFloatingPaneStaysInsideTheWorkArea)
+{
+    RECT work;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    auto inside = [&](const RECT& area) {
+        return PumpUntil(
+            [&] {
+                RECT r;
+                ::GetWindowRect(Folder().GetFloatingFrame()->m_hWnd, &r);
+                return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
+            },
+            3000);
+    };
+    StartDrag(FolderCaption(), {work.right - 6, work.top + 300});
+    MoveTo({work.right - 2, work.top + 300});
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    EXPECT_TRUE(inside(work)) << "let go at the edge";
+
+    HWND floating = Folder().GetFloatingFrame()->m_hWnd;
+    RECT r;
+    ::GetWindowRect(floating, &r);
+    ::SetWindowPos(floating, nullptr, work.right - (r.right - r.left), work.bottom - (r.bottom - r.top), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT smaller = {work.left, work.top, work.right - 300, work.bottom - 200};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_SETWORKAREA, 0, &smaller, SPIF_SENDCHANGE));
+    // Wine sets the work area but tells no window: send what Windows sends.
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+    const bool keptInSmaller = inside(smaller);
+    ::SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, SPIF_SENDCHANGE);
+    EXPECT_TRUE(keptInSmaller) << "the work area shrank";
+
+    ::GetWindowRect(floating, &r);
+    ::SetWindowPos(floating, nullptr, work.right - (r.right - r.left), work.bottom - (r.bottom - r.top), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DEVMODEW mode = {};
+    mode.dmSize = sizeof(mode);
+    mode.dmPelsWidth = 800;
+    mode.dmPelsHeight = 600;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    ASSERT_EQ(::ChangeDisplaySettingsW(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+    RECT display = {0, 0, 800, 600};
+    const bool keptOnDisplay = inside(display);
+    ::ChangeDisplaySettingsW(nullptr, 0);
+    PumpPending();
+    EXPECT_TRUE(keptOnDisplay) << "the display became smaller";
+    ::SendMessageW(floating, WM_CLOSE, 0, 0);  // docks it back
+    EXPECT_TRUE(Folder().IsDocked());
+}
+
 TEST_F(DockDragTest, TheLogPaneCannotBeGrabbed)
 {
     kit::DockingControlBar& log = m_frame->m_outputWnd;

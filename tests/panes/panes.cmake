@@ -4,6 +4,7 @@ add_executable(panes_logic_tests
   ${CMAKE_CURRENT_LIST_DIR}/DockLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameMinimumTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DockGuidesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloatPlacementTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DockingModeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressFillTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressStateTest.cpp
