@@ -24,6 +24,31 @@ CRunState& CRunState::Current()
     return *s_current;
 }
 
+void CRunState::SetBusy(int busy)
+{
+    if (m_bBusy.exchange(busy, std::memory_order_relaxed) == busy)
+        return;
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    if (m_watcher)
+        m_watcher(m_watchContext);
+}
+
+void CRunState::WatchBusy(BusyWatcher watcher, void* context)
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    m_watcher = watcher;
+    m_watchContext = context;
+}
+
+void CRunState::UnwatchBusy(void* context)
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    if (m_watchContext != context)
+        return;
+    m_watcher = nullptr;
+    m_watchContext = nullptr;
+}
+
 CRunState::BusyClaim CRunState::ClaimBusy()
 {
     std::lock_guard<std::mutex> lock(m_claimMutex);
@@ -44,4 +69,20 @@ bool CRunState::ReleaseBusy(BusyClaim claim)
         return false;
     SetBusy(0);
     return true;
+}
+
+void CBusyWatch::Start(CRunState& state, CRunState::BusyWatcher watcher, void* context)
+{
+    Stop();
+    state.WatchBusy(watcher, context);
+    m_state = &state;
+    m_context = context;
+}
+
+void CBusyWatch::Stop()
+{
+    if (m_state)
+        m_state->UnwatchBusy(m_context);
+    m_state = nullptr;
+    m_context = nullptr;
 }

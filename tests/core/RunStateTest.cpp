@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "app/Messages.h"
 #include "app/RunState.h"
 
@@ -43,6 +47,65 @@ TEST(RunState, AClaimClearsOnlyItsOwnBusyState)
     EXPECT_EQ(state.IsBusy(), 0);
     EXPECT_TRUE(state.ReleaseBusy(scan));  // again: nothing newer, still clear
     EXPECT_EQ(state.IsBusy(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct WatchCount {
+    std::atomic<int> calls{0};
+    static void Heard(void* context) { ++static_cast<WatchCount*>(context)->calls; }
+};
+
+TEST(RunState, TheWatcherHearsEachChangeOfTheFlagAndNothingElse)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CRunState&)> act;
+        int calls;
+    };
+    const Case cases[] = {
+        {"set, then cleared", [](CRunState& s) { s.SetBusy(1); s.SetBusy(0); }, 2},
+        {"the same value again", [](CRunState& s) { s.SetBusy(0); s.SetBusy(1); s.SetBusy(1); }, 1},
+        {"claimed twice, the older released", [](CRunState& s) {
+             const CRunState::BusyClaim older = s.ClaimBusy();
+             s.ClaimBusy();
+             s.ReleaseBusy(older);
+         }, 1},
+        {"claimed, released twice", [](CRunState& s) {
+             const CRunState::BusyClaim claim = s.ClaimBusy();
+             s.ReleaseBusy(claim);
+             s.ReleaseBusy(claim);
+         }, 2},
+        {"set and cleared on another thread", [](CRunState& s) {
+             std::thread([&] { s.SetBusy(1); s.SetBusy(0); }).join();
+         }, 2},
+    };
+    for (const Case& c : cases) {
+        CRunState state;
+        WatchCount count;
+        CBusyWatch watch;
+        watch.Start(state, &WatchCount::Heard, &count);
+        c.act(state);
+        EXPECT_EQ(count.calls, c.calls) << c.what;
+    }
+}
+
+TEST(RunState, AWatchEndsWithItsObjectAndNoOtherEndsIt)
+{
+    CRunState state;
+    WatchCount count;
+    int other = 0;
+    {
+        CBusyWatch watch;
+        watch.Start(state, &WatchCount::Heard, &count);
+        state.UnwatchBusy(&other);  // another context's end leaves this watch
+        state.SetBusy(1);
+        EXPECT_EQ(count.calls, 1);
+    }
+    state.SetBusy(0);
+    EXPECT_EQ(count.calls, 1);
 }
 
 }  // namespace
