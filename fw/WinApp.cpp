@@ -148,14 +148,19 @@ int WinApp::Run()
 
 BOOL WinApp::OnIdle(LONG count)
 {
-    if (count == 0 && m_pMainWnd && m_pMainWnd->GetSafeHwnd()) {
-        // The frame and every window inside it bring their command states
-        // (ribbon buttons, status panes) up to date.
-        HWND main = m_pMainWnd->GetSafeHwnd();
-        ::SendMessageW(main, WM_IDLEUPDATECMDUI, TRUE, 0);
-        ::EnumChildWindows(main, &SendIdleUpdate, 0);
-    }
+    // The frame and every window inside it bring their command states
+    // (ribbon buttons, status panes) up to date.
+    if (count == 0 && m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+        UpdateCommandStates(m_pMainWnd->GetSafeHwnd());
     return FALSE;
+}
+
+void WinApp::UpdateCommandStates(HWND window)
+{
+    if (!window || !::IsWindow(window))
+        return;
+    ::SendMessageW(window, WM_IDLEUPDATECMDUI, TRUE, 0);
+    ::EnumChildWindows(window, &SendIdleUpdate, 0);
 }
 
 BOOL WinApp::PreTranslateMessage(MSG* msg)

@@ -44,6 +44,10 @@ public:
     // Idle work when the queue is empty; count starts at 0 after each
     // message. Returns true while more idle work is wanted.
     virtual BOOL OnIdle(LONG count);
+    // The idle pass's command update, run at once: WM_IDLEUPDATECMDUI to the
+    // window and every window inside it. For a change that must show in any
+    // loop (a modal dialog's too), not only when the main loop goes idle.
+    static void UpdateCommandStates(HWND window);
     // Offers a queued message to its window and that window's parents, then
     // to the main window (accelerators). True: the message was used.
     virtual BOOL PreTranslateMessage(MSG* msg);
