@@ -10,6 +10,7 @@
 #include "kit/VisualManager.h"
 #include "fw/Module.h"
 #include "fw/StdIds.h"
+#include "fw/WinApp.h"
 #include "kit/Workspace.h"
 #include "nk2/NK2Reader.h"
 #include "panes/BrisoltListCtrl.h"
@@ -43,6 +44,7 @@ FW_BEGIN_MESSAGE_MAP(CMainFrame, kit::FrameWnd)
     FW_ON_MESSAGE(UWM_CAPTION_TEXT, &CMainFrame::OnCaptionText)
     FW_ON_MESSAGE(UWM_LOG_LINE, &CMainFrame::OnLogLine)
     FW_ON_MESSAGE(UWM_RUN_ON_UI_THREAD, &CMainFrame::OnRunOnUiThread)
+    FW_ON_MESSAGE(UWM_BUSY_CHANGED, &CMainFrame::OnBusyChanged)
     FW_ON_WM_CONTEXTMENU()
     FW_ON_WM_CLOSE()
     FW_ON_WM_DESTROY()
@@ -57,6 +59,12 @@ namespace {
 
 constexpr wchar_t kLookEntry[] = L"ApplicationLook";
 constexpr int kDefaultLook = ID_VIEW_APPLOOK_OFF_2007_BLUE;
+
+// Called on the thread that changed the flag (the scan worker's too).
+void PostBusyChanged(void* window)
+{
+    ::PostMessageW(static_cast<HWND>(window), UWM_BUSY_CHANGED, 0, 0);
+}
 
 }  // namespace
 
@@ -133,6 +141,9 @@ int CMainFrame::OnCreate(CREATESTRUCTW* cs)
     if (m_pView)
         m_pGridCtrl = static_cast<CBrisoltGridCtrl*>(m_pView->GetGridCtrl());
     m_statusBar.m_progress.ShowWindow(SW_HIDE);
+    m_busyWatch.Start(CRunState::Current(), &PostBusyChanged, m_hWnd);
+    // The first states follow the flag too, before any loop has gone idle.
+    PostBusyChanged(m_hWnd);
     return 0;
 }
 
@@ -236,6 +247,13 @@ LRESULT CMainFrame::OnLogLine(WPARAM, LPARAM)
 LRESULT CMainFrame::OnRunOnUiThread(WPARAM, LPARAM lParam)
 {
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    return 1;
+}
+
+LRESULT CMainFrame::OnBusyChanged(WPARAM, LPARAM)
+{
+    // The flag is read now, not carried: a later change has its own message.
+    fw::WinApp::UpdateCommandStates(m_hWnd);
     return 1;
 }
 

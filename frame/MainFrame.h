@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/RunState.h"
 #include "frame/RibbonBarCls.h"
 #include "frame/RibbonStatusBarCls.h"
 #include "frame/EntrySave.h"
@@ -79,6 +80,7 @@ public:
     LRESULT OnCaptionText(WPARAM wParam, LPARAM lParam);
     LRESULT OnLogLine(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunOnUiThread(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBusyChanged(WPARAM wParam, LPARAM lParam);
     void OnContextMenu(HWND, POINT) {}
     void OnClose();
     void OnDestroy();
@@ -147,9 +149,14 @@ private:
     unsigned m_nSavePumps = 0;
 
     HANDLE m_hScanThread = nullptr;
+    // Stop's state follows the busy flag in every loop, a modal one too.
+    CBusyWatch m_busyWatch;
     // Set once the window is being destroyed: the worker shows no notice then.
     bool m_bDestroying = false;
 };
 
 // Runs one piece of work on the main window's thread (lParam: the work).
 constexpr UINT UWM_RUN_ON_UI_THREAD = WM_APP + 0x101;
+// Posted when the busy flag changes, from whichever thread changed it: the
+// command states are brought up to date by whichever loop dispatches it.
+constexpr UINT UWM_BUSY_CHANGED = WM_APP + 0x102;

@@ -13,6 +13,7 @@ if(WIN32)
     app/DockDragTest.cpp
     app/StartupTest.cpp
     app/AboutBoxTest.cpp
+    app/CommandStateTest.cpp
   )
   target_link_libraries(app_gui_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support GTest::gtest)
   target_sources(app_gui_tests PRIVATE app/GuiTestMain.cpp)
