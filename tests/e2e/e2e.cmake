@@ -72,7 +72,8 @@ if(WIN32)
       nestorel_notice_under_an_open_stop_question
       nestorel_saves_the_entries_through_the_real_dialog
       nestorel_shows_the_splash_at_start
-      nestorel_ribbon_tool_tip_in_the_look)
+      nestorel_ribbon_tool_tip_in_the_look
+      nestorel_stop_clickable_during_logs_dialog)
     # A minute of random commands with a fresh seed (NESTOREL_RANDOM_SEED
     # chooses one), then short runs of seeds that once found a fault.
     nestorel_e2e_tests(${E2E_DIR}/random_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe

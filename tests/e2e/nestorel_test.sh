@@ -410,4 +410,91 @@ nestorel_ribbon_tool_tip_in_the_look() {
   nestorel_close
 }
 
+# The ribbon's panel row in a screenshot (the caption and tab rows change with
+# the window's activation): "WxH+X+Y".
+ribbon_panel_row() {
+  e2e_drv window-info --hwnd "$1" |
+    e2e_json '"%dx%d+%d+%d" % (d["rect"][2] - d["rect"][0], 96, d["rect"][0], d["rect"][3] - 96)'
+}
+
+# Pixels that differ between two screenshots within a region.
+pixels_differing() {
+  compare -metric AE -extract "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Whether a window is visible: true or false.
+window_visible() { e2e_drv window-info --hwnd "$1" | e2e_json 'd["visible"]'; }
+
+# A screenshot NAME now: "same" or "differs" from REFERENCE within REGION.
+region_now() {
+  local reference=$1 region=$2 shot
+  shot=$(e2e_screenshot "$3")
+  [ "$(pixels_differing "$reference" "$shot" "$region")" = 0 ] && echo same || echo differs
+}
+
+# A screenshot NAME once the region is as in the shot before (the drawing has
+# settled); prints its file.
+settled_shot() {
+  local name=$1 region=$2 previous="$E2E_CASE_DIR/$1.previous.png" shot i
+  e2e_screenshot "$name" >/dev/null && mv "$E2E_CASE_DIR/$name.png" "$previous"
+  for ((i = 0; i < 50; i++)); do
+    shot=$(e2e_screenshot "$name")
+    [ "$(pixels_differing "$previous" "$shot" "$region")" = 0 ] && { rm -f "$previous"; echo "$shot"; return 0; }
+    mv "$shot" "$previous"
+    sleep 0.1
+  done
+  e2e_fail "the screen did not settle for $name"
+}
+
+# Stop during Log's ownerless save dialog, with real clicks (xdotool): the main
+# window clicked comes over the dialog, Stop shows enabled, a click on it asks,
+# Yes clears the flag and Stop shows grey again; Log then ends as usual.
+nestorel_stop_clickable_during_logs_dialog() {
+  local sample
+  sample=$(nestorel_sample contacts.nk2 50)
+  nestorel_start
+  e2e_command $ID_CMD_OPEN
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
+  e2e_expect_eq "$(e2e_answer 1)" "Scanning completed for selected file."
+  local ribbon row left top right bottom
+  ribbon=$(e2e_drv find-child --parent "$E2E_MAIN" --id $IDW_RIBBON --timeout 5000 | head -n 1)
+  row=$(ribbon_panel_row "$ribbon")
+  read -r left top right bottom < <(e2e_drv window-info --hwnd "$E2E_MAIN" | e2e_json '"%d %d %d %d" % tuple(d["rect"])')
+  # The pointer rests on the status bar, away from the ribbon's hover.
+  local x=$((left + 20)) y=$((bottom - 12))
+  xdotool mousemove "$x" "$y"
+  local before during
+  before=$(settled_shot stop_grey_before_log "$row")
+
+  e2e_command $ID_CMD_LOG
+  local dialog dl dt dr db
+  dialog=$(e2e_drv wait-window --pid "$E2E_PID" --class '#32770' --timeout 10000)
+  e2e_wait_eq true "Log's dialog shown" 10 window_visible "$dialog"
+  # A click on the main window beside the dialog brings the window over it.
+  read -r dl dt dr db < <(e2e_drv window-info --hwnd "$dialog" | e2e_json '"%d %d %d %d" % tuple(d["rect"])')
+  if [ "$x" -ge "$dl" ] && [ "$x" -lt "$dr" ] && [ "$y" -ge "$dt" ] && [ "$y" -lt "$db" ]; then x=$((right - 20)); fi
+  xdotool mousemove "$x" "$y" click 1
+  e2e_wait_eq differs "Stop shown enabled while Log's dialog is open" 10 \
+    region_now "$before" "$row" stop_during_logs_dialog
+  during=$(settled_shot stop_during_logs_dialog "$row")
+
+  # Stop is where the panel row changed.
+  local box bw bh bx by rx ry
+  box=$(convert "$before" "$during" -compose difference -composite -crop "$row" +repage \
+        -threshold 0 -trim -format '%w %h %X %Y' info: 2>/dev/null)
+  read -r bw bh bx by <<<"$box"
+  read -r rx ry <<<"$(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$row")"
+  xdotool mousemove $((rx + bx + bw / 2)) $((ry + by + bh / 2)) click 1
+  nestorel_wait_box "Are you sure to stop the running process?" 10 >/dev/null
+  e2e_expect_eq "$(e2e_answer 6)" "Are you sure to stop the running process?"
+  xdotool mousemove "$x" "$y"
+  e2e_wait_eq same "Stop grey again after Yes" 10 region_now "$before" "$row" stop_grey_after_yes
+  e2e_expect_eq "$(window_visible "$dialog")" true "Log's dialog still open"
+
+  e2e_expect_eq "$(e2e_file_dialog --cancel)" closed
+  e2e_expect_eq "$(e2e_answer 1)" "Please select valid path to save log file."
+  # The flag is clear: closing asks instead of refusing.
+  nestorel_close
+}
+
 e2e_run "$@"
