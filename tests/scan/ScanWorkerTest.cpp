@@ -11,13 +11,18 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include "app/Messages.h"
 #include "app/RunState.h"
+#include "frame/ScanHostLink.h"
 #include "frame/ScanWorker.h"
 #include "nk2/NK2Reader.h"
 #include "support/MessageRecorder.h"
@@ -341,5 +346,52 @@ TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
     EXPECT_EQ(journal.back(), u"hide progress");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// The window goes during a scan: the link is detached while the worker is
+// inside a call to the host, the host is deleted once that call has returned,
+// and the worker runs on. Under the sanitizers any later touch of the host,
+// or a reader left behind, fails the run.
+TEST(ScanHostLink, AWorkerOutlivingItsHostNeverTouchesItAgain)
+{
+    TempFile file(RealisticFile(50));
+    auto host = std::make_unique<FakeHost>(file.Path());
+    auto link = std::make_shared<CScanHostLink>(*host);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inCall = false;
+    bool detached = false;
+    host->onRow = [&](std::size_t row) {
+        if (row != 1)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        inCall = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return detached; });
+    };
+    CRunState::Current().SetBusy(1);
+    unsigned result = 0;
+    std::thread worker([&] { result = RunScan(*link); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return inCall; }));
+        link->Detach();
+        EXPECT_TRUE(link->InHostCall()) << "the call under way must keep its host";
+        detached = true;
+        changed.notify_all();
+    }
+    while (link->InHostCall())
+        std::this_thread::yield();
+    link->AdoptReader(host->reader);
+    host->reader = nullptr;
+    EXPECT_EQ(host->rows.size(), 1u);
+    host.reset();
+    worker.join();
+    EXPECT_EQ(result, 1u);
+    EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+}
 
 }  // namespace
