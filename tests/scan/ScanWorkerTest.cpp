@@ -351,6 +351,17 @@ TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
 
 namespace {
 
+void PumpSentMessages()
+{
+#ifdef _WIN32
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+#endif
+}
+
 // The window goes during a scan: the link is detached while the worker is
 // inside a call to the host, the host is deleted once that call has returned,
 // and the worker runs on. Under the sanitizers any later touch of the host,
@@ -375,16 +386,29 @@ TEST(ScanHostLink, AWorkerOutlivingItsHostNeverTouchesItAgain)
     CRunState::Current().SetBusy(1);
     unsigned result = 0;
     std::thread worker([&] { result = RunScan(*link); });
-    {
+    // The worker's messages go to a window of this thread: keep answering.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto waitFor = [&](const std::function<bool()>& done) {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return inCall; }));
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            lock.unlock();
+            PumpSentMessages();
+            lock.lock();
+            changed.wait_for(lock, std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return inCall; }));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
         link->Detach();
         EXPECT_TRUE(link->InHostCall()) << "the call under way must keep its host";
         detached = true;
         changed.notify_all();
     }
-    while (link->InHostCall())
-        std::this_thread::yield();
+    ASSERT_TRUE(waitFor([&] { return !link->InHostCall(); }));
     link->AdoptReader(host->reader);
     host->reader = nullptr;
     EXPECT_EQ(host->rows.size(), 1u);
