@@ -32,6 +32,5 @@ if(WIN32)
                  app/GuiTestMain.cpp)
   target_link_libraries(app_failure_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
                         GTest::gtest)
-  gtest_discover_tests(app_failure_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+  gtest_discover_tests(app_failure_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)
 endif()
