@@ -17,6 +17,7 @@ set(NESTOREL_CORE_SOURCES
   nk2/EntryExport.cpp
   frame/RowToColumnTexts.cpp
   frame/ScanWorker.cpp
+  frame/ScanHostLink.cpp
   frame/EntrySave.cpp
   frame/ProgressSteps.cpp
   frame/ProductPaths.cpp

@@ -11,6 +11,7 @@ const char16_t kLogTableFailed[] = u"Saving failed: ";
 const char16_t kSaveDone[] = u"Saving process completed.";
 const char16_t kSaveFailed[] = u"Saving stopped: some files could not be written in the selected folder.";
 const char16_t kSaveStopped[] = u"Saving stopped: the remaining files were not written.";
+const char16_t kSaveError[] = u"Saving stopped: an error ended the saving before its end.";
 
 std::u16string RunSave(ISaveHost& host, CEntryExport& save)
 {

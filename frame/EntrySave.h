@@ -32,3 +32,4 @@ extern const char16_t kLogTableFailed[];
 extern const char16_t kSaveDone[];
 extern const char16_t kSaveFailed[];
 extern const char16_t kSaveStopped[];
+extern const char16_t kSaveError[];  // anything thrown while saving

@@ -6,6 +6,7 @@
 #include "app/RunState.h"
 #include "dialogs/SplashScreenEx.h"
 #include "frame/RibbonSetup.h"
+#include "frame/ScanHostLink.h"
 #include "kit/DockingMode.h"
 #include "kit/VisualManager.h"
 #include "fw/Module.h"
@@ -85,13 +86,11 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     // The close road deletes the reader; a window torn down otherwise (a
-    // failed start, a test) must not leak it or its open file. A worker that
-    // outlived the destruction's wait may still use it: it is left alone.
+    // failed start, a test) must not leak it or its open file. A worker still
+    // running takes it along.
     if (m_hScanThread) {
-        if (::WaitForSingleObject(m_hScanThread, 0) != WAIT_OBJECT_0) {
-            ::OutputDebugStringA("Nestorel: the scan worker did not end with the main window\n");
-            return;
-        }
+        if (::WaitForSingleObject(m_hScanThread, 0) != WAIT_OBJECT_0)
+            DetachScanWorker();
         ::CloseHandle(m_hScanThread);
     }
     delete m_pReader;

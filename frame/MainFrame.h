@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/RunState.h"
@@ -27,6 +28,7 @@ class CQuillarnView;
 class CBrisoltGridCtrl;
 class CBrisoltTreeCtrl;
 class CBrisoltListCtrl;
+class CScanHostLink;
 
 class CMainFrame : public kit::FrameWnd,
                    public IPaneHost,
@@ -56,6 +58,11 @@ public:
 
     // Whether a scan's worker thread has not yet returned (also after Stop).
     bool IsScanRunning() const;
+    // Whether Save is writing.
+    bool IsSaving() const { return m_bSaving; }
+    // How long the window's destruction waits for a stopped worker; tests
+    // shorten it.
+    void SetDestroyWaitForTesting(DWORD ms) { m_destroyWaitMs = ms; }
 
     // Message map handlers.
     int OnCreate(CREATESTRUCTW* cs);
@@ -108,6 +115,43 @@ public:
     CNK2Reader* m_pReader;
 
 private:
+    // What a command sets while it runs comes back when it ends, whichever
+    // way (done, stopped, failed, an exception): the busy claim, and as the
+    // command asked, the saving state with the wait cursor, the bar, the
+    // progress timer.
+    class BusyCommand {
+    public:
+        explicit BusyCommand(CMainFrame& frame);  // claims the busy flag
+        ~BusyCommand() { End(); }
+        BusyCommand(const BusyCommand&) = delete;
+        BusyCommand& operator=(const BusyCommand&) = delete;
+        // Save: the saving state, the wait cursor and the bar.
+        void ShowSaving();
+        // Open: the bar from empty and the progress timer.
+        void ShowScanProgress();
+        // Open: the started worker ends the scan's state itself.
+        void HandOverToWorker() { m_ended = true; }
+        // Puts back what was set, once.
+        void End() noexcept;
+
+    private:
+        CMainFrame& m_frame;
+        CRunState::BusyClaim m_claim;
+        bool m_saving = false;
+        bool m_bar = false;
+        bool m_timer = false;
+        bool m_ended = false;
+    };
+
+    void OpenCommand();
+    void LogCommand();
+    void SaveCommand();
+    // After a command failed: its state is back; logs the text and shows it.
+    void ReportFailure(const wchar_t* text) noexcept;
+    // Open could not start its worker: the window as after a scan that
+    // found nothing to read, the reader of the last file dropped.
+    void ScanNotStarted(BusyCommand& command);
+
     // Runs work on the user-interface thread and waits for it: the worker's
     // grid changes and text hand-offs never interleave with that thread.
     void RunOnUiThread(const std::function<void()>& work);
@@ -129,8 +173,12 @@ private:
 
     static UINT ScanWorkerProc(void* param);
     // Ends a running scan when the window goes: clears the flag and waits for
-    // the worker, still answering its sends, for at most the given time.
+    // the worker, still answering its sends, for at most the given time; a
+    // worker still running then is cut off from the window.
     void StopScanForDestruction(DWORD timeoutMs);
+    // Nothing the worker asks reaches this window any more; the reader it
+    // may still read goes with it.
+    void DetachScanWorker();
 
     // What the Save command's sequence asks of the main window (LogLine is
     // the scan's); the sequence runs on this thread.
@@ -141,7 +189,7 @@ private:
     std::wstring SaveDialogFolder() const;
     // Writes the entries into the table's folder while the window keeps
     // answering; returns the closing text.
-    std::u16string SaveEntries(const std::wstring& tablePath);
+    std::u16string SaveEntries(const std::wstring& tablePath, BusyCommand& command);
 
     std::wstring m_strSaveFolder;
     bool m_bSaving = false;
@@ -151,6 +199,9 @@ private:
     HANDLE m_hScanThread = nullptr;
     // Stop's state follows the busy flag in every loop, a modal one too.
     CBusyWatch m_busyWatch;
+    // Shared with the running worker, which outlives the window if it must.
+    std::shared_ptr<CScanHostLink> m_scanLink;
+    DWORD m_destroyWaitMs = 10000;
     // Set once the window is being destroyed: the worker shows no notice then.
     bool m_bDestroying = false;
 };

@@ -18,6 +18,7 @@ constexpr wchar_t kBusyText[] = L"Please stop the running process to continue th
 constexpr wchar_t kNoFileText[] = L"Please select file to recover data.";
 constexpr wchar_t kBadLogPath[] = L"Please select valid path to save log file.";
 constexpr wchar_t kLogSaved[] = L"Log for recovery process has been saved.";
+constexpr wchar_t kLogFailed[] = L"Saving the log stopped: an error ended it before its end.";
 }  // namespace
 
 bool CMainFrame::RefuseFileCommand()
@@ -35,16 +36,25 @@ bool CMainFrame::RefuseFileCommand()
 
 void CMainFrame::OnLog()
 {
+    try {
+        LogCommand();
+    } catch (...) {
+        ReportFailure(kLogFailed);
+    }
+}
+
+void CMainFrame::LogCommand()
+{
     if (RefuseFileCommand())
         return;
     // Cleared only through this claim: a Stop and an Open during the dialog
     // start a scan that this command's end must leave running.
-    const CRunState::BusyClaim claim = CRunState::Current().ClaimBusy();
+    BusyCommand command(*this);
     CSaveFileDlg dialog;
     dialog.DoModal(L"Text Files (*.TXT)|*.txt||", L"txt", nullptr);
     fw::StdioFile file;
     if (dialog.m_szFileName[0] == L'\0' || !file.Open(dialog.m_szFileName, fw::StreamFile::kCreateWrite)) {
-        CRunState::Current().ReleaseBusy(claim);
+        command.End();
         fw::Prompts::MessageBox(m_hWnd, kBadLogPath, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -55,16 +65,26 @@ void CMainFrame::OnLog()
     const bool written = file.WriteString(text);
     file.Close();
     if (!written) {
-        CRunState::Current().ReleaseBusy(claim);
+        command.End();
         fw::Prompts::MessageBox(m_hWnd, kBadLogPath, kCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     LogLineNow(kLogSaved);
-    CRunState::Current().ReleaseBusy(claim);
+    command.End();
     fw::Prompts::MessageBox(m_hWnd, kLogSaved, kCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnSave()
+{
+    try {
+        SaveCommand();
+    } catch (...) {
+        // The saving's state is back by now (its guard went with the throw).
+        ReportFailure(reinterpret_cast<const wchar_t*>(kSaveError));
+    }
+}
+
+void CMainFrame::SaveCommand()
 {
     if (RefuseFileCommand())
         return;
@@ -93,8 +113,7 @@ void CMainFrame::OnSave()
 
     // Cleared only through this claim; a confirmed Stop clears the flag and
     // ends the writing before the next card.
-    const CRunState::BusyClaim claim = CRunState::Current().ClaimBusy();
-    const std::u16string closing = SaveEntries(tablePath);
-    CRunState::Current().ReleaseBusy(claim);
+    BusyCommand command(*this);
+    const std::u16string closing = SaveEntries(tablePath, command);
     fw::Prompts::MessageBox(m_hWnd, fw::AsWide(closing), kCaption, MB_OK | MB_ICONINFORMATION);
 }

@@ -40,25 +40,18 @@ std::wstring CMainFrame::SaveDialogFolder() const
     return m_strSaveFolder.empty() ? DocumentsFolder() : m_strSaveFolder;
 }
 
-std::u16string CMainFrame::SaveEntries(const std::wstring& tablePath)
+std::u16string CMainFrame::SaveEntries(const std::wstring& tablePath, BusyCommand& command)
 {
     static const std::vector<NK2ROW> noRows;
     const std::vector<NK2ROW>& rows = m_pReader ? m_pReader->m_rows : noRows;
     CExportFolder folder;
     CEntryExport save(rows, fw::FromWide(tablePath), folder);
 
-    m_bSaving = true;
     m_dwLastSavePump = ::GetTickCount();
     m_nSavePumps = 0;
-    ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
-    m_statusBar.m_progress.ShowWindow(SW_SHOW);
+    command.ShowSaving();
     const std::u16string closing = RunSave(*this, save);
-    m_statusBar.m_progress.ShowWindow(SW_HIDE);
-    m_bSaving = false;
-    // The pointer takes the shape of what lies under it again.
-    POINT point;
-    if (::GetCursorPos(&point))
-        ::SetCursorPos(point.x, point.y);
+    command.End();
     return closing;
 }
 

@@ -6,6 +6,7 @@
 #include "app/RunState.h"
 #include "frame/MainFrame.h"
 #include "frame/ProgressSteps.h"
+#include "frame/ScanHostLink.h"
 #include "frame/ScanWorker.h"
 #include "fw/FileDialog.h"
 #include "fw/Prompts.h"
@@ -21,8 +22,7 @@ constexpr wchar_t kCaption[] = L"Nestorel";
 constexpr wchar_t kBusyText[] = L"Please stop the running process to continue the next process.";
 constexpr wchar_t kNotValidText[] = L"Selected NK2 file is not valid.";
 constexpr wchar_t kStopQuestion[] = L"Are you sure to stop the running process?";
-// How long the window's destruction waits for a stopped worker.
-constexpr DWORD kDestroyWaitMs = 10000;
+constexpr wchar_t kNotStartedText[] = L"Scanning could not be started for selected file.";
 
 std::wstring Wide(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
 
@@ -34,6 +34,15 @@ bool CMainFrame::IsScanRunning() const
 }
 
 void CMainFrame::OnOpen()
+{
+    try {
+        OpenCommand();
+    } catch (...) {
+        ReportFailure(kNotStartedText);
+    }
+}
+
+void CMainFrame::OpenCommand()
 {
     // A stopped scan still counts until its worker has returned.
     if (CRunState::Current().IsBusy() == 1 || IsScanRunning() || m_bSaving) {
@@ -54,7 +63,7 @@ void CMainFrame::OnOpen()
         m_hScanThread = nullptr;
     }
 
-    CRunState::Current().ClaimBusy();
+    BusyCommand command(*this);
     if (m_pGridCtrl) {
         m_pGridCtrl->RemoveAll();
         m_pGridCtrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -67,11 +76,29 @@ void CMainFrame::OnOpen()
     m_strCaptionText = path;
     SendMessage(UWM_CAPTION_TEXT, 0, 0);
     LogLineNow(L"Please wait while " + path + L" file is scanning....");
-    m_statusBar.m_progress.ShowWindow(SW_SHOW);
-    m_statusBar.m_progress.SetPos(0);
-    m_statusBar.m_progress.SetRange32(0, kProgressScale);
-    SetTimer(IDT_PROGRESS, kProgressTimerPeriodMs);
-    m_hScanThread = fw::BeginThread(&CMainFrame::ScanWorkerProc, this);
+    command.ShowScanProgress();
+    // The worker holds the link, not the window: it may outlive the window.
+    m_scanLink = std::make_shared<CScanHostLink>(static_cast<IScanHost&>(*this));
+    auto* param = new std::shared_ptr<CScanHostLink>(m_scanLink);
+    m_hScanThread = fw::BeginThread(&CMainFrame::ScanWorkerProc, param);
+    if (!m_hScanThread) {
+        delete param;
+        m_scanLink.reset();
+        ScanNotStarted(command);
+        return;
+    }
+    command.HandOverToWorker();
+}
+
+void CMainFrame::ScanNotStarted(BusyCommand& command)
+{
+    command.End();
+    // The grid shows no row of the last file: Save must not write them under
+    // the new file's name.
+    delete m_pReader;
+    m_pReader = nullptr;
+    ::OutputDebugStringA("Nestorel: the scan worker could not be started\n");
+    ReportFailure(kNotStartedText);
 }
 
 void CMainFrame::OnStop()
@@ -100,7 +127,7 @@ void CMainFrame::OnUpdateFileCommand(fw::CmdUI* ui)
 
 void CMainFrame::OnDestroy()
 {
-    StopScanForDestruction(kDestroyWaitMs);
+    StopScanForDestruction(m_destroyWaitMs);
     kit::FrameWnd::OnDestroy();
 }
 
@@ -113,19 +140,42 @@ void CMainFrame::StopScanForDestruction(DWORD timeoutMs)
     // The worker may be waiting in a send to this thread: answer sends while
     // waiting, nothing else.
     const DWORD start = ::GetTickCount();
+    bool ended = false;
     for (;;) {
         const DWORD spent = ::GetTickCount() - start;
         if (spent >= timeoutMs)
-            return;
+            break;
         const DWORD result =
             ::MsgWaitForMultipleObjects(1, &m_hScanThread, FALSE, timeoutMs - spent, QS_SENDMESSAGE);
-        if (result == WAIT_OBJECT_0)
+        if (result == WAIT_OBJECT_0) {
+            ended = true;
             break;
+        }
         MSG msg;
         ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+    if (!ended)
+        DetachScanWorker();
     ::CloseHandle(m_hScanThread);
     m_hScanThread = nullptr;
+}
+
+void CMainFrame::DetachScanWorker()
+{
+    if (!m_scanLink)
+        return;
+    ::OutputDebugStringA("Nestorel: the scan worker did not end with the main window\n");
+    m_scanLink->Detach();
+    // A call begun before the detach may wait in a send to this thread; each
+    // such call is short once answered.
+    while (m_scanLink->InHostCall()) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    m_scanLink->AdoptReader(m_pReader);
+    m_pReader = nullptr;
+    m_scanLink.reset();
 }
 
 void CMainFrame::OnTimer(UINT_PTR id)
@@ -150,7 +200,12 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
 UINT CMainFrame::ScanWorkerProc(void* param)
 {
-    return RunScan(*static_cast<CMainFrame*>(param));
+    std::shared_ptr<CScanHostLink> link;
+    {
+        std::unique_ptr<std::shared_ptr<CScanHostLink>> owned(static_cast<std::shared_ptr<CScanHostLink>*>(param));
+        link = *owned;
+    }
+    return RunScan(*link);
 }
 
 std::u16string CMainFrame::ChosenPath()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/RowToColumnTexts.h"
+#include "fw/MessageSink.h"
 #include "fw/Platform.h"
 
 class CNK2Reader;
@@ -18,6 +19,11 @@ public:
     virtual void ReplaceReader(CNK2Reader* reader) = 0;
     // The window that receives progress messages and owns the notice.
     virtual HWND NotifyWindow() = 0;
+    // Sends a progress message to that window and waits for its handling.
+    virtual void Notify(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        fw::SendTo(NotifyWindow(), message, wParam, lParam);
+    }
     virtual void LogLine(const std::u16string& line) = 0;
     virtual void ShowCaption(const std::u16string& text) = 0;
     virtual void StopProgressTimer() = 0;

@@ -2,7 +2,6 @@
 
 #include "app/Messages.h"
 #include "app/RunState.h"
-#include "fw/MessageSink.h"
 #include "nk2/NK2Reader.h"
 
 const char16_t kLogReadingEntries[] = u"Reading Entries from File";
@@ -35,7 +34,6 @@ namespace {
 // How far a scan got: what its closing needs after a failure.
 struct ScanProgress {
     std::u16string path;
-    HWND window = nullptr;
     bool timerStopped = false;
     std::size_t rowsFound = 0;
     bool closing = false;
@@ -48,7 +46,7 @@ void CloseScan(IScanHost& host, ScanProgress& progress, const char16_t* closing)
     const std::u16string caption = FormatCaption(progress.path, rows);
     progress.closing = true;  // from here on a failure shows no second closing
     host.LogLine(FormatTotal(rows));
-    fw::SendTo(progress.window, UWM_PROGRESS_POS, static_cast<WPARAM>(progress.rowsFound), 0);
+    host.Notify(UWM_PROGRESS_POS, static_cast<WPARAM>(progress.rowsFound), 0);
     host.ShowCaption(caption);
     host.LogLine(closing);
     host.ShowNotice(closing);
@@ -60,8 +58,7 @@ void ScanSteps(IScanHost& host, ScanProgress& progress)
     auto* reader = new CNK2Reader();
     host.ReplaceReader(reader);
     const bool opened = reader->Open(progress.path) != 0;
-    progress.window = host.NotifyWindow();
-    reader->m_hNotifyWnd = progress.window;
+    reader->m_hNotifyWnd = host.NotifyWindow();
 
     if (!opened) {
         host.StopProgressTimer();
@@ -76,10 +73,10 @@ void ScanSteps(IScanHost& host, ScanProgress& progress)
     progress.timerStopped = true;
 
     progress.rowsFound = reader->m_rows.size();
-    fw::SendTo(progress.window, UWM_PROGRESS_RANGE, 0, static_cast<LPARAM>(progress.rowsFound));
+    host.Notify(UWM_PROGRESS_RANGE, 0, static_cast<LPARAM>(progress.rowsFound));
     host.LogLine(kLogShowingData);
     for (std::size_t i = 0; i < progress.rowsFound && CRunState::Current().IsBusy(); ++i) {
-        fw::SendTo(progress.window, UWM_PROGRESS_POS, static_cast<WPARAM>(i), 0);
+        host.Notify(UWM_PROGRESS_POS, static_cast<WPARAM>(i), 0);
         host.AddGridRow(RowToColumnTexts(reader->m_rows[i]));
     }
     // A file the system stopped reading half-way must not pass for a

@@ -10,6 +10,7 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/frame/MainFrameExit.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameExport.cpp
     ${CMAKE_SOURCE_DIR}/frame/MainFrameSave.cpp
+    ${CMAKE_SOURCE_DIR}/frame/MainFrameBusy.cpp
     ${CMAKE_SOURCE_DIR}/frame/ExportFolder.cpp
     ${CMAKE_SOURCE_DIR}/frame/RibbonStatusBarCls.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/BrisoltAboutDlg.cpp

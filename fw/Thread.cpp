@@ -3,10 +3,13 @@
 #include <process.h>
 
 #include <exception>
+#include <new>
 
 namespace fw {
 
 namespace {
+
+ThreadStarter g_starter;
 
 struct Start {
     ThreadProc proc;
@@ -33,7 +36,12 @@ HANDLE BeginThread(ThreadProc proc, void* param, DWORD* threadId)
 {
     if (!proc)
         return nullptr;
-    auto* start = new Start{proc, param};
+    if (g_starter)
+        return g_starter(proc, param);
+    // Out of memory is a thread that cannot be started, not an exception.
+    auto* start = new (std::nothrow) Start{proc, param};
+    if (!start)
+        return nullptr;
     unsigned id = 0;
     // _beginthreadex, not CreateThread: the C run time sets up the thread.
     const uintptr_t handle = _beginthreadex(nullptr, 0, &Trampoline, start, 0, &id);
@@ -44,6 +52,11 @@ HANDLE BeginThread(ThreadProc proc, void* param, DWORD* threadId)
     if (threadId)
         *threadId = id;
     return reinterpret_cast<HANDLE>(handle);
+}
+
+void SetThreadStarterForTesting(ThreadStarter starter)
+{
+    g_starter = std::move(starter);
 }
 
 }  // namespace fw

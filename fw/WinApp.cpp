@@ -45,6 +45,12 @@ bool IsIdleMessage(const MSG& msg, POINT& lastMouse, UINT& lastMouseMessage)
     return true;
 }
 
+// The system's dialog class: message boxes, the file dialogs, ours.
+bool IsDialogWindow(HWND hwnd)
+{
+    return ::GetClassLongPtrW(hwnd, GCW_ATOM) == 32770;
+}
+
 BOOL CALLBACK SendIdleUpdate(HWND child, LPARAM)
 {
     ::SendMessageW(child, WM_IDLEUPDATECMDUI, TRUE, 0);
@@ -176,6 +182,14 @@ BOOL WinApp::PreTranslateMessage(MSG* msg)
             mainSeen = true;
             break;
         }
+    }
+    if (!mainSeen && msg->hwnd) {
+        // A dialog outside the frame (Log's ownerless one, while Save's pump
+        // runs inside its loop) gets its keys as its own loop would give them;
+        // the frame's accelerators are the frame's alone.
+        HWND root = ::GetAncestor(msg->hwnd, GA_ROOT);
+        if (root && root != main && IsDialogWindow(root))
+            return ::IsDialogMessageW(root, msg);
     }
     // Keys typed in a window outside the frame (a floating pane) still reach
     // the main window's accelerators.

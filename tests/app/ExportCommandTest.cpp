@@ -1,6 +1,8 @@
 // The Log and Save commands in the real main window.
 #include "MainFrameFixture.h"
 
+#include <cstring>
+
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -211,6 +213,7 @@ public:
         s_current = nullptr;
     }
     std::function<void()> onFirstTick;
+    std::function<void()> onTick;  // every tick while busy
     int ticks = 0;
     bool sawProgress = false;
     bool sawWaitCursor = false;
@@ -232,6 +235,8 @@ private:
             self->sawWaitCursor |= wait;
             if (self->ticks == 1 && self->onFirstTick)
                 self->onFirstTick();
+            if (self->onTick)
+                self->onTick();
         } else if (!wait) {
             self->sawArrowOtherwise = true;
         }
@@ -286,6 +291,165 @@ TEST_F(ExportCommandTest, AStopWhileSaveWritesEndsItWithoutTheTable)
     EXPECT_FALSE(FileExists(out.Join(u"entries.csv")));
     EXPECT_EQ(m_prompts.FileDialogs().size(), 2u);  // the scan's Open and the Save
     EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog with no owner, as Log's save dialog is: two edit boxes and Cancel.
+class OwnerlessDialog {
+public:
+    static constexpr int kFirst = 101;
+    static constexpr int kSecond = 102;
+
+    OwnerlessDialog()
+    {
+        std::vector<WORD> t;
+        auto dword = [&](DWORD v) {
+            t.push_back(LOWORD(v));
+            t.push_back(HIWORD(v));
+        };
+        auto text = [&](const wchar_t* s) {
+            for (; *s; ++s)
+                t.push_back(*s);
+            t.push_back(0);
+        };
+        auto item = [&](DWORD style, short x, short y, short cx, short cy, WORD id, WORD atom, const wchar_t* title) {
+            if (t.size() % 2)
+                t.push_back(0);  // items start on a DWORD
+            dword(style | WS_CHILD | WS_VISIBLE);
+            dword(0);
+            for (short v : {x, y, cx, cy})
+                t.push_back(static_cast<WORD>(v));
+            t.push_back(id);
+            t.push_back(0xFFFF);
+            t.push_back(atom);
+            text(title);
+            t.push_back(0);
+        };
+        dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+        dword(0);
+        t.push_back(3);
+        for (short v : {20, 20, 160, 70})
+            t.push_back(static_cast<WORD>(v));
+        t.push_back(0);
+        t.push_back(0);
+        text(L"Keys");
+        item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 5, 150, 12, kFirst, 0x0081, L"");
+        item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 5, 22, 150, 12, kSecond, 0x0081, L"");
+        item(WS_TABSTOP | BS_PUSHBUTTON, 55, 45, 50, 14, IDCANCEL, 0x0080, L"Cancel");
+        m_hwnd = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
+                                              reinterpret_cast<const DLGTEMPLATE*>(t.data()), nullptr, &Proc,
+                                              reinterpret_cast<LPARAM>(this));
+    }
+    ~OwnerlessDialog() { ::DestroyWindow(m_hwnd); }
+
+    HWND Handle() const { return m_hwnd; }
+    HWND Item(int id) const { return ::GetDlgItem(m_hwnd, id); }
+    std::wstring Text(int id) const
+    {
+        wchar_t buffer[256] = {};
+        ::GetWindowTextW(Item(id), buffer, 256);
+        return buffer;
+    }
+    bool cancelled = false;
+
+private:
+    static INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_INITDIALOG)
+            ::SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<OwnerlessDialog*>(::GetWindowLongPtrW(hwnd, DWLP_USER));
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && self) {
+            self->cancelled = true;
+            return TRUE;
+        }
+        return message == WM_INITDIALOG;
+    }
+    HWND m_hwnd = nullptr;
+};
+
+void Keys(std::initializer_list<WORD> down)
+{
+    std::vector<INPUT> inputs;
+    for (WORD vk : down) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        inputs.push_back(input);
+    }
+    for (auto it = down.end(); it != down.begin();) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--it;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void PutOnClipboard(HWND owner, const std::wstring& text)
+{
+    if (!::OpenClipboard(owner))
+        return;
+    ::EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+    ::CloseClipboard();
+}
+
+// While Save writes, the window's pump takes the messages of a dialog that
+// is open beside it; typed keys must work there as in the dialog's own loop.
+TEST_F(ExportCommandTest, KeysTypedInAnOwnerlessDialogWorkWhileSaveWrites)
+{
+    TempFile file(RealisticFile(3000));
+    ScanFile(W(file.Path()));
+    TempDir out;
+    OwnerlessDialog dialog;
+    ASSERT_NE(dialog.Handle(), nullptr);
+    enum Step { kTab, kPaste, kEscape, kDone };
+    const char* names[] = {"Tab moves to the next box", "Ctrl+V pastes into the box",
+                           "Escape reaches the dialog as Cancel", "done"};
+    int step = -1;
+    SaveWatcher watcher(m_frame);
+    watcher.onTick = [&] {
+        switch (step) {
+        case -1:
+            ::SetForegroundWindow(dialog.Handle());
+            ::SetFocus(dialog.Item(OwnerlessDialog::kFirst));
+            PutOnClipboard(dialog.Handle(), L"pasted");
+            Keys({VK_TAB});
+            step = kTab;
+            break;
+        case kTab:
+            if (::GetFocus() == dialog.Item(OwnerlessDialog::kSecond)) {
+                Keys({VK_CONTROL, 'V'});
+                step = kPaste;
+            }
+            break;
+        case kPaste:
+            if (dialog.Text(OwnerlessDialog::kSecond) == L"pasted") {
+                Keys({VK_ESCAPE});
+                step = kEscape;
+            }
+            break;
+        case kEscape:
+            if (dialog.cancelled)
+                step = kDone;
+            break;
+        }
+    };
+    m_prompts.AnswerNextFileDialog(W(out.Join(u"entries.csv")));
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Command(ID_CMD_SAVE);
+    ASSERT_GE(step, 0) << "no message handled while saving";
+    EXPECT_EQ(step, kDone) << "stuck at: " << names[step];
+    EXPECT_EQ(dialog.Text(OwnerlessDialog::kFirst), L"");
+    EXPECT_EQ(MessageTexts().back(), L"Saving process completed.");
 }
 
 }  // namespace

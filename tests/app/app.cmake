@@ -26,3 +26,12 @@ if(WIN32)
   target_link_libraries(app_scan_timing PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
                         GTest::gtest psapi)
 endif()
+
+# Commands that fail in the real main window: its own global new and delete.
+if(WIN32)
+  add_executable(app_failure_tests app/MainFrameFixture.cpp app/AllocationRefusal.cpp app/CommandFailureTest.cpp
+                 app/GuiTestMain.cpp)
+  target_link_libraries(app_failure_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
+                        GTest::gtest)
+  gtest_discover_tests(app_failure_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+endif()

@@ -11,13 +11,18 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include "app/Messages.h"
 #include "app/RunState.h"
+#include "frame/ScanHostLink.h"
 #include "frame/ScanWorker.h"
 #include "nk2/NK2Reader.h"
 #include "support/MessageRecorder.h"
@@ -341,5 +346,76 @@ TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
     EXPECT_EQ(journal.back(), u"hide progress");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+void PumpSentMessages()
+{
+#ifdef _WIN32
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+#endif
+}
+
+// The window goes during a scan: the link is detached while the worker is
+// inside a call to the host, the host is deleted once that call has returned,
+// and the worker runs on. Under the sanitizers any later touch of the host,
+// or a reader left behind, fails the run.
+TEST(ScanHostLink, AWorkerOutlivingItsHostNeverTouchesItAgain)
+{
+    TempFile file(RealisticFile(50));
+    auto host = std::make_unique<FakeHost>(file.Path());
+    auto link = std::make_shared<CScanHostLink>(*host);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inCall = false;
+    bool detached = false;
+    host->onRow = [&](std::size_t row) {
+        if (row != 1)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        inCall = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return detached; });
+    };
+    CRunState::Current().SetBusy(1);
+    unsigned result = 0;
+    std::thread worker([&] { result = RunScan(*link); });
+    // The worker's messages go to a window of this thread: keep answering.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto waitFor = [&](const std::function<bool()>& done) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            lock.unlock();
+            PumpSentMessages();
+            lock.lock();
+            changed.wait_for(lock, std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return inCall; }));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        link->Detach();
+        EXPECT_TRUE(link->InHostCall()) << "the call under way must keep its host";
+        detached = true;
+        changed.notify_all();
+    }
+    ASSERT_TRUE(waitFor([&] { return !link->InHostCall(); }));
+    link->AdoptReader(host->reader);
+    host->reader = nullptr;
+    EXPECT_EQ(host->rows.size(), 1u);
+    host.reset();
+    worker.join();
+    EXPECT_EQ(result, 1u);
+    EXPECT_EQ(CRunState::Current().IsBusy(), 0);
+}
 
 }  // namespace
