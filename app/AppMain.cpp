@@ -4,6 +4,7 @@
 
 #include "app/InstanceMutex.h"
 #include "app/QuillarnApp.h"
+#include "fw/SystemLibrary.h"
 #include "fw/WinApp.h"
 
 CInstanceMutex g_instanceMutex(kInstanceMutexName);
@@ -11,5 +12,7 @@ CQuillarnApp theApp;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int cmdShow)
 {
+    // Before anything loads a library by name.
+    fw::RestrictLibrarySearch();
     return fw::WinMainEntry(instance, cmdShow);
 }

@@ -8,6 +8,7 @@
 #include "fw/AppMessageBox.h"
 #include "fw/DocTemplate.h"
 #include "fw/StdIds.h"
+#include "fw/SystemLibrary.h"
 #include "kit/MessageBox.h"
 #include "kit/ToolTipCtrl.h"
 #include "kit/TooltipManager.h"
@@ -31,7 +32,7 @@ CQuillarnApp::~CQuillarnApp() = default;
 
 BOOL CQuillarnApp::InitInstance()
 {
-    ::LoadLibraryW(L"RICHED20.DLL");
+    fw::LoadSystemLibrary(L"RICHED20.DLL");
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     fw::WinApp::InitInstance();

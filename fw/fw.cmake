@@ -27,6 +27,7 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/fw/Prompts.cpp
     ${CMAKE_SOURCE_DIR}/fw/StdioFile.cpp
     ${CMAKE_SOURCE_DIR}/fw/StreamFile.cpp
+    ${CMAKE_SOURCE_DIR}/fw/SystemLibrary.cpp
     ${CMAKE_SOURCE_DIR}/fw/Thread.cpp
     ${CMAKE_SOURCE_DIR}/fw/TreeCtrl.cpp
     ${CMAKE_SOURCE_DIR}/fw/View.cpp

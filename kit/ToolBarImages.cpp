@@ -108,8 +108,10 @@ bool ToolBarImages::Draw(HDC dc, int index, int x, int y, bool disabled, int cx,
     if (cy <= 0) cy = size.cy;
     const int height = size.cy < m_pixels.height ? size.cy : m_pixels.height;
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    return AlphaBlend(dc, x, y, cx, cy, m_strip.Dc(), index * size.cx, disabled ? m_pixels.height : 0, size.cx, height,
-                      blend) != FALSE;
+    // GDI32's own entry: MSIMG32 is no known system library, so it would be
+    // searched for beside the program first.
+    return GdiAlphaBlend(dc, x, y, cx, cy, m_strip.Dc(), index * size.cx, disabled ? m_pixels.height : 0, size.cx,
+                         height, blend) != FALSE;
 }
 
 HICON ToolBarImages::ExtractIcon(int index) const

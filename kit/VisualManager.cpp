@@ -188,7 +188,8 @@ void VisualManager::FillGradient(HDC dc, const RECT& r, COLORREF top, COLORREF b
     vertices[1].Green = static_cast<COLOR16>(GetGValue(bottom) << 8);
     vertices[1].Blue = static_cast<COLOR16>(GetBValue(bottom) << 8);
     GRADIENT_RECT mesh = {0, 1};
-    if (!GradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_V)) FillSolid(dc, r, top);
+    // GDI32's own entry, as for the blending: no import of MSIMG32.
+    if (!GdiGradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_V)) FillSolid(dc, r, top);
 }
 
 void VisualManager::FrameSolid(HDC dc, const RECT& r, COLORREF colour)

@@ -23,5 +23,5 @@ if(WIN32)
   )
   target_link_libraries(nestorel_kit_ribbon PUBLIC
     nestorel_ribbon_layout nestorel_kit_docking nestorel_kit_visual nestorel_kit_tooltips nestorel_fw
-    windowscodecs ole32 msimg32 comctl32 gdi32 user32)
+    windowscodecs ole32 comctl32 gdi32 user32)
 endif()

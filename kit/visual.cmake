@@ -5,5 +5,5 @@ if(WIN32)
   add_library(nestorel_kit_visual STATIC ${CMAKE_SOURCE_DIR}/kit/VisualManager.cpp
             ${CMAKE_SOURCE_DIR}/kit/VisualManagerDocking.cpp)
   target_include_directories(nestorel_kit_visual PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(nestorel_kit_visual PUBLIC msimg32 gdi32 user32)
+  target_link_libraries(nestorel_kit_visual PUBLIC gdi32 user32)
 endif()

@@ -32,7 +32,7 @@ if(WIN32)
   target_include_directories(nestorel_res PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_SOURCE_DIR} ${_res_images_dir})
   target_include_directories(nestorel_res INTERFACE ${CMAKE_SOURCE_DIR})
   set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Nestorel.rc PROPERTIES
-    OBJECT_DEPENDS "${_res_images};${CMAKE_SOURCE_DIR}/res/resource.h")
+    OBJECT_DEPENDS "${_res_images};${CMAKE_SOURCE_DIR}/res/resource.h;${CMAKE_SOURCE_DIR}/res/Nestorel.manifest")
   add_dependencies(nestorel_res nestorel_res_images)
 
   # The help file, beside the executable.

@@ -38,6 +38,16 @@ if(WIN32)
   set_target_properties(nestorel_driver url_recorder e2e_standin PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${E2E_BIN_DIR})
 
+  # Libraries named like system ones, to be planted beside a copy of the program.
+  foreach(name RICHED20 MSIMG32)
+    set(target planted_${name})
+    add_library(${target} SHARED ${E2E_DIR}/planted/PlantedDll.cpp)
+    target_link_options(${target} PRIVATE -static)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} PREFIX "" SUFFIX ".DLL"
+      RUNTIME_OUTPUT_DIRECTORY ${E2E_BIN_DIR}/planted)
+  endforeach()
+  target_sources(planted_MSIMG32 PRIVATE ${E2E_DIR}/planted/msimg32.def)
+
   # One ctest test a case of a script: bash SCRIPT CASE, with the tools found
   # through the environment. RESOURCE_LOCK keeps the cases of one prefix apart:
   # they share the single-instance mutex, the registry and the screen.
@@ -73,7 +83,8 @@ if(WIN32)
       nestorel_saves_the_entries_through_the_real_dialog
       nestorel_shows_the_splash_at_start
       nestorel_ribbon_tool_tip_in_the_look
-      nestorel_stop_clickable_during_logs_dialog)
+      nestorel_stop_clickable_during_logs_dialog
+      nestorel_ignores_libraries_beside_it)
     # A minute of random commands with a fresh seed (NESTOREL_RANDOM_SEED
     # chooses one), then short runs of seeds that once found a fault.
     nestorel_e2e_tests(${E2E_DIR}/random_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe

@@ -497,4 +497,28 @@ nestorel_stop_clickable_during_logs_dialog() {
   nestorel_close
 }
 
+# Copies of system libraries planted beside the program and in its current
+# folder are never loaded: the override makes Wine search the program's folder
+# first, as Windows does for a library that is not a known system one. Each
+# planted copy leaves a marker when it is loaded.
+nestorel_ignores_libraries_beside_it() {
+  local planted=$E2E_BIN_DIR/planted sample
+  e2e_use_copy "$planted/RICHED20.DLL" "$planted/MSIMG32.DLL"
+  cp "$planted/RICHED20.DLL" "$planted/MSIMG32.DLL" "$E2E_CASE_DIR/"
+  sample=$(nestorel_sample contacts.nk2 20)
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-};riched20,msimg32=n,b"
+  nestorel_start
+  # What loads later: the file dialogs and the scan.
+  e2e_command $ID_CMD_OPEN
+  e2e_expect_eq "$(e2e_file_dialog "$sample")" closed
+  e2e_expect_eq "$(e2e_answer 1)" "Scanning completed for selected file."
+  e2e_command $ID_CMD_SAVE
+  e2e_expect_eq "$(e2e_file_dialog --cancel)" closed
+  e2e_screenshot started >/dev/null
+  nestorel_close
+  local markers
+  markers=$(cd "$E2E_CASE_DIR" && ls -- *.loaded bin/*.loaded 2>/dev/null || true)
+  e2e_expect_eq "$markers" "" "planted libraries that were loaded"
+}
+
 e2e_run "$@"

@@ -5,10 +5,18 @@ if(WIN32)
     res/ResourceStringTest.cpp
     res/ResourceImageTest.cpp
     res/ResourceDialogTest.cpp
+    res/ResourceManifestTest.cpp
     res/ResourceData.cpp
   )
   target_link_libraries(res_tests PRIVATE nestorel_res GTest::gtest_main windowscodecs ole32 version)
   gtest_discover_tests(res_tests DISCOVERY_MODE PRE_TEST)
+
+  # The program imports only libraries that Windows never looks for beside it.
+  if(TARGET Nestorel)
+    add_test(NAME res.ProgramImportsOnlySystemLibraries
+      COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:Nestorel>
+              -P ${CMAKE_CURRENT_LIST_DIR}/CheckImports.cmake)
+  endif()
 
   if(TARGET nestorel_help)
     add_test(NAME res.HelpFileHoldsEveryPage
