@@ -27,8 +27,7 @@ void RestrictLibrarySearch()
     // search path the process started with, past the setting above (Wine's
     // theme library does so for MSIMG32 when it first draws a themed part).
     // Loaded now from the system folder, it is found already loaded then.
-    for (const wchar_t* name : {L"MSIMG32.DLL"})
-        LoadSystemLibrary(name);
+    LoadSystemLibrary(L"MSIMG32.DLL");
 }
 
 HMODULE LoadSystemLibrary(const wchar_t* fileName)
