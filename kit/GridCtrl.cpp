@@ -66,6 +66,8 @@ FW_ON_MESSAGE(WM_UNDO, &GridCtrl::OnIgnoredEdit)
 FW_ON_MESSAGE(WM_DROPFILES, &GridCtrl::OnIgnoredEdit)
 FW_END_MESSAGE_MAP()
 
+DWORD GridCtrl::SystemClock() { return ::GetTickCount(); }
+
 GridCtrl::GridCtrl() { m_layout.rowHeight = 18; }
 
 GridCtrl::~GridCtrl() {
@@ -244,7 +246,7 @@ void GridCtrl::LayoutPass() {
     m_layoutPosted = false;
     // Placing rows under a sort costs a pass over the sorted list: such
     // passes are spaced so that they take at most a tenth of the time.
-    const DWORD now = ::GetTickCount();
+    const DWORD now = m_clock();
     if (static_cast<int>(m_nextLayoutTick - now) > 0) {
         m_layoutPosted = true;
         SetTimer(kLayoutTimer, m_nextLayoutTick - now);
@@ -253,9 +255,9 @@ void GridCtrl::LayoutPass() {
     AdjustLayout();
     // While rows stream in, the scroll bars and the screen need not follow
     // every row either.
-    const DWORD spent = ::GetTickCount() - now;
+    const DWORD spent = m_clock() - now;
     const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
-    m_nextLayoutTick = ::GetTickCount() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamLayoutGap : 0);
+    m_nextLayoutTick = m_clock() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamLayoutGap : 0);
 }
 
 void GridCtrl::OnTimer(UINT_PTR id) {
@@ -270,7 +272,7 @@ void GridCtrl::OnTimer(UINT_PTR id) {
         return;
     }
     KillTimer(kLayoutTimer);
-    m_nextLayoutTick = ::GetTickCount();
+    m_nextLayoutTick = m_clock();
     LayoutPass();
 }
 

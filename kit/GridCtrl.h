@@ -111,6 +111,12 @@ public:
     // and the filter row follow.
     void AdjustLayout();
 
+    // The clock that spaces layout passes and repaints, in milliseconds; it
+    // wraps as GetTickCount does. GetTickCount unless a test gives another.
+    using Clock = DWORD (*)();
+    static DWORD SystemClock();
+    void SetClock(Clock clock) { m_clock = clock ? clock : &SystemClock; }
+
     // For the grid's own thread (tests and painting helpers).
     const GridModel& GetModel() const { return m_model; }
     const GridLayout& GetLayout() const { return m_layout; }
@@ -207,6 +213,7 @@ private:
     int m_resizeStartWidth = 0;
     int m_wheelRest = 0;
 
+    Clock m_clock = &SystemClock;
     // Repaints while rows stream in are spaced (see OnPaint).
     static constexpr UINT_PTR kPaintTimer = 2;
     // Under Wine a layout pass costs about 3 ms and a paint 2 ms: while a

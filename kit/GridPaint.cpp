@@ -67,7 +67,7 @@ void GridCtrl::OnPaint() {
     // A scan repaints after every row it adds; under Wine a row comes every
     // tenth of a millisecond and a repaint costs several. While rows stream
     // in, the screen follows at most every kStreamPaintGap ms instead.
-    const DWORD now = ::GetTickCount();
+    const DWORD now = m_clock();
     const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
     if (streaming && now - m_lastPaintTick < kStreamPaintGap) {
         if (!m_paintDeferred) {
