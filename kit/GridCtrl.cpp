@@ -247,17 +247,18 @@ void GridCtrl::LayoutPass() {
     // Placing rows under a sort costs a pass over the sorted list: such
     // passes are spaced so that they take at most a tenth of the time.
     const DWORD now = m_clock();
-    if (static_cast<int>(m_nextLayoutTick - now) > 0) {
+    const DWORD since = now - m_lastLayoutTick;
+    if (since < m_layoutGap) {
         m_layoutPosted = true;
-        SetTimer(kLayoutTimer, m_nextLayoutTick - now);
+        SetTimer(kLayoutTimer, m_layoutGap - since);
         return;
     }
     AdjustLayout();
     // While rows stream in, the scroll bars and the screen need not follow
     // every row either.
-    const DWORD spent = m_clock() - now;
-    const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
-    m_nextLayoutTick = m_clock() + std::max<DWORD>(spent > 2 ? spent * 9 : 0, streaming ? kStreamLayoutGap : 0);
+    m_lastLayoutTick = m_clock();
+    const DWORD spent = m_lastLayoutTick - now;
+    m_layoutGap = std::max<DWORD>(spent > 2 ? spent * 9 : 0, RowsStreaming(now) ? kStreamLayoutGap : 0);
 }
 
 void GridCtrl::OnTimer(UINT_PTR id) {
@@ -272,7 +273,7 @@ void GridCtrl::OnTimer(UINT_PTR id) {
         return;
     }
     KillTimer(kLayoutTimer);
-    m_nextLayoutTick = m_clock();
+    m_layoutGap = 0;
     LayoutPass();
 }
 

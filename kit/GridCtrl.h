@@ -221,13 +221,19 @@ private:
     // percent of the scan and the rows still show as they come.
     static constexpr DWORD kStreamPaintGap = 100;  // ms
     static constexpr DWORD kStreamLayoutGap = 100;  // ms
+    // Readings of the clock, each with the flag that says it was taken:
+    // only differences of readings are compared, never a reading itself.
     DWORD m_lastPaintTick = 0;
+    bool m_painted = false;
     DWORD m_lastAddTick = 0;
+    bool m_rowsTaken = false;
     bool m_paintDeferred = false;
+    bool RowsStreaming(DWORD now) const { return m_rowsTaken && now - m_lastAddTick < 2 * kStreamPaintGap; }
 
-    // The posted layout pass.
+    // The posted layout pass, and the wait after the last one.
     std::atomic<bool> m_layoutPosted{false};
-    DWORD m_nextLayoutTick = 0;
+    DWORD m_lastLayoutTick = 0;
+    DWORD m_layoutGap = 0;
     bool m_updatingScrollBars = false;
     // What the scroll bars and the filter row were last given: passes that
     // change neither leave them alone.

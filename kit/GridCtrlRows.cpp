@@ -21,7 +21,10 @@ int GridCtrl::AddRow(GridRow* row, BOOL recalcLayout) {
 }
 
 void GridCtrl::TakeWaitingRows() {
-    if (m_inbox.MoveInto(m_model) > 0) m_lastAddTick = m_clock();
+    if (m_inbox.MoveInto(m_model) > 0) {
+        m_lastAddTick = m_clock();
+        m_rowsTaken = true;
+    }
 }
 
 int GridCtrl::GetRowCount(BOOL) const { return m_inbox.Count(); }

@@ -68,8 +68,7 @@ void GridCtrl::OnPaint() {
     // tenth of a millisecond and a repaint costs several. While rows stream
     // in, the screen follows at most every kStreamPaintGap ms instead.
     const DWORD now = m_clock();
-    const bool streaming = now - m_lastAddTick < 2 * kStreamPaintGap;
-    if (streaming && now - m_lastPaintTick < kStreamPaintGap) {
+    if (RowsStreaming(now) && m_painted && now - m_lastPaintTick < kStreamPaintGap) {
         if (!m_paintDeferred) {
             m_paintDeferred = true;
             SetTimer(kPaintTimer, kStreamPaintGap - (now - m_lastPaintTick));
@@ -78,6 +77,7 @@ void GridCtrl::OnPaint() {
         return;
     }
     m_lastPaintTick = now;
+    m_painted = true;
     RECT client;
     GetClientRect(&client);
     HDC buffer = BeginBuffer(dc, client.right, client.bottom);

@@ -15,6 +15,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/GridTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridCtrlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResultGridTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridClockTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fw/FwTest.rc
   )
   target_include_directories(kit_grid_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw ${CMAKE_CURRENT_LIST_DIR})
