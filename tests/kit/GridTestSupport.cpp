@@ -1,5 +1,6 @@
 #include "GridTestSupport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <random>
@@ -20,16 +21,17 @@ bool Host::Create(int width, int height, const wchar_t* title) {
 }
 
 void Pump(int waitMs) {
-    const DWORD end = ::GetTickCount() + static_cast<DWORD>(waitMs);
+    const DWORD start = ::GetTickCount();
+    const DWORD wait = static_cast<DWORD>(std::max(waitMs, 0));
     MSG msg;
     for (;;) {
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
-        const int left = static_cast<int>(end - ::GetTickCount());
-        if (left <= 0) return;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_ALLINPUT);
+        const DWORD spent = ::GetTickCount() - start;
+        if (spent >= wait) return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, wait - spent, QS_ALLINPUT);
     }
 }
 

@@ -79,8 +79,8 @@ TEST_F(QuillarnViewTest, GridFollowsTheViewsSizeFromTheTopLeftCorner)
     }
     // For a screenshot: keep the window up, painting, for a while.
     if (const char* pause = std::getenv("NESTOREL_SCREENSHOT_PAUSE_MS")) {
-        const DWORD end = ::GetTickCount() + static_cast<DWORD>(std::atoi(pause));
-        while (static_cast<int>(end - ::GetTickCount()) > 0) {
+        const DWORD start = ::GetTickCount();
+        while (::GetTickCount() - start < static_cast<DWORD>(std::atoi(pause))) {
             MSG msg;
             while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
                 ::DispatchMessageW(&msg);

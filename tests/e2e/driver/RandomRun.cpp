@@ -94,6 +94,7 @@ private:
     bool m_busyRefusedClose = false;
     HWND m_lostBox = nullptr;
     DWORD m_lostBoxSince = 0;
+    bool m_disabled = false;  // with nothing to answer, since m_disabledSince
     DWORD m_disabledSince = 0;
     std::wstring m_fault;
 };
@@ -137,7 +138,7 @@ bool Run::StartProgram()
     m_closeConfirmed = false;
     m_busyRefusedClose = false;
     m_lostBox = nullptr;
-    m_disabledSince = 0;
+    m_disabled = false;
     if (!m_settings.pidPath.empty()) {
         if (std::FILE* file = _wfopen(m_settings.pidPath.c_str(), L"w")) {
             std::fprintf(file, "%lu\n", m_program->Pid());
@@ -222,10 +223,10 @@ bool Run::Step()
     std::vector<OpenDialog> answerable = Answerable(DialogsOf(m_program->Pid()));
     const bool enabled = IsWindowEnabled(main) != FALSE;
     if (!answerable.empty() && (!enabled || m_random.Percent(70))) {
-        m_disabledSince = 0;
+        m_disabled = false;
         AnswerOne(answerable, false);
     } else if (enabled) {
-        m_disabledSince = 0;
+        m_disabled = false;
         const UserAction& action = PickAction(m_random);
         ++m_commands;
         Log(action.name);
@@ -243,7 +244,8 @@ bool Run::Step()
 // the program's top-level windows.
 bool Run::NothingToAnswer()
 {
-    if (!m_disabledSince) {
+    if (!m_disabled) {
+        m_disabled = true;
         m_disabledSince = GetTickCount();
         return true;
     }
@@ -301,21 +303,21 @@ bool Run::CheckAfterStep()
 bool Run::WindDown()
 {
     Log(L"winding down");
-    const DWORD until = GetTickCount() + kWindDownMs;
-    while (GetTickCount() < until) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kWindDownMs) {
         ++m_step;
         if (m_closeConfirmed || m_program->Ended())
             return CollectEnd();
         HWND main = m_program->MainWindow();
         std::vector<OpenDialog> answerable = Answerable(DialogsOf(m_program->Pid()));
         if (!answerable.empty()) {
-            m_disabledSince = 0;
+            m_disabled = false;
             AnswerOne(answerable, true);
         } else if (!IsWindowEnabled(main)) {
             if (!NothingToAnswer())
                 return false;
         } else {
-            m_disabledSince = 0;
+            m_disabled = false;
             // A close refused for a running scan: stop it first.
             const UserAction& action = m_busyRefusedClose ? StopAction() : CloseAction();
             m_busyRefusedClose = false;
