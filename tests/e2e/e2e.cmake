@@ -85,6 +85,12 @@ if(WIN32)
       nestorel_ribbon_tool_tip_in_the_look
       nestorel_stop_clickable_during_logs_dialog
       nestorel_ignores_libraries_beside_it)
+    # The scan's rows on the screen, on this clock and with the boot clock
+    # moved on by 25 days (skipped without root or time namespaces).
+    nestorel_e2e_tests(${E2E_DIR}/uptime_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe
+      nestorel_draws_the_rows_in_the_grid
+      nestorel_draws_the_rows_after_25_days_up)
+    set_tests_properties(e2e.nestorel_draws_the_rows_after_25_days_up PROPERTIES SKIP_RETURN_CODE 77)
     # A minute of random commands with a fresh seed (NESTOREL_RANDOM_SEED
     # chooses one), then short runs of seeds that once found a fault.
     nestorel_e2e_tests(${E2E_DIR}/random_test.sh ${CMAKE_BINARY_DIR}/Nestorel.exe

@@ -198,6 +198,12 @@ e2e_fail() {
   exit 1
 }
 
+# Ends the case as skipped (ctest's SKIP_RETURN_CODE 77): what it needs is not here.
+e2e_skip() {
+  echo "SKIP [$E2E_CASE]: $*" >&2
+  exit 77
+}
+
 # e2e_expect_eq ACTUAL EXPECTED [WHAT]: multi-line values are shown as a diff.
 e2e_expect_eq() {
   [ "$1" == "$2" ] && return 0
@@ -229,7 +235,7 @@ e2e_expect_contains() {
 _e2e_teardown() {
   local rc=$? i
   set +e
-  if [ $rc -ne 0 ] && [ -n "$E2E_CASE_DIR" ]; then
+  if [ $rc -ne 0 ] && [ $rc -ne 77 ] && [ -n "$E2E_CASE_DIR" ]; then
     e2e_screenshot failure >/dev/null
     echo "e2e: $E2E_CASE failed; files in $E2E_CASE_DIR" >&2
   fi

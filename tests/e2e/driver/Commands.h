@@ -29,6 +29,7 @@ int PostOrSend(const Args& args, bool send);
 int Command(const Args& args);
 int GuiResources(const Args& args);
 int SystemMetric(const Args& args);
+int TickCount(const Args& args);
 
 // Dialogs.
 int ListDialogs(const Args& args);

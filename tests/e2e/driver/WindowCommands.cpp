@@ -267,4 +267,13 @@ int SystemMetric(const Args& args)
     return kExitOk;
 }
 
+// The tick count as programs in this session see it (a moved boot clock moves it too).
+int TickCount(const Args& args)
+{
+    if (!CheckOptions(args, {}))
+        return kExitUsage;
+    PrintLine(std::to_string(GetTickCount()));
+    return kExitOk;
+}
+
 }  // namespace e2e

@@ -39,6 +39,7 @@ const Subcommand kSubcommands[] = {
     {L"command", e2e::Command, "--hwnd H --id N [--code C] [--send]  (WM_COMMAND, posted unless --send)"},
     {L"gui-resources", e2e::GuiResources, "--pid P  -> JSON {gdi, user, windows}"},
     {L"metric", e2e::SystemMetric, "--index N  -> GetSystemMetrics(N)"},
+    {L"tick-count", e2e::TickCount, "-> GetTickCount()"},
     {L"dialogs", e2e::ListDialogs, "[--pid P] [--caption C] [--timeout MS]  -> JSON array"},
     {L"click", e2e::Click, "--hwnd DIALOG --id N  (BM_CLICK, posted)"},
     {L"answer-box", e2e::AnswerBox, "[--pid P] [--caption C] --button N [--keep] [--timeout MS]  -> message text"},
