@@ -34,7 +34,7 @@ constexpr DWORD kDays25 = 25u * 24 * 3600 * 1000;
 struct Arrival {
     DWORD added = 0;
     DWORD placed = 0;  // among the rows shown, by a layout pass
-    DWORD drawn = 0;   // its line on the screen (rows of the first page)
+    DWORD drawn = 0;   // its line on the screen
     bool isPlaced = false;
     bool isDrawn = false;
 };
@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         SetClockTo(GetParam());
         grid.SetClock(&MovedClock);
-        ASSERT_TRUE(host.Create(1000, 500, L"Grid clock"));
+        ASSERT_TRUE(host.Create(1000, 700, L"Grid clock"));
         RECT client;
         host.GetClientRect(&client);
         ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1));
@@ -66,9 +66,9 @@ protected:
                kit::VisualManager::Instance().GetColour(kit::Colour::kGridLine);
     }
 
-    // A worker adds `count` rows a couple of milliseconds apart, as a scan
-    // of a real file does, while this thread runs the grid's messages and
-    // notes when each row is shown and, on the first page, drawn.
+    // A worker adds `count` rows 10 ms apart, as a scan of a slow file does,
+    // while this thread runs the grid's messages and notes when each row is
+    // shown and drawn. The rows fit in the view: the last one's paint counts.
     ScanResult Scan(int count) {
         const auto rows = gridtest::CacheRows(count, 5);
         std::vector<Arrival> arrivals(static_cast<std::size_t>(count));
@@ -80,10 +80,10 @@ protected:
                 arrivals[i].added = MovedClock();
                 added = i + 1;
                 grid.AddRow(row, TRUE);
-                ::Sleep(2);
+                grid.Invalidate(TRUE);  // a repaint asked for at every row, as a scan may
+                ::Sleep(10);
             }
         });
-        const int page = grid.GetLayout().RowsPerPage();
         int placed = 0;
         int drawn = 0;
         DWORD lastRowAt = 0;
@@ -101,7 +101,7 @@ protected:
                 arrivals[placed].isPlaced = true;
             }
             HDC dc = ::GetDC(grid);
-            for (; drawn < placed && drawn < page && LineDrawn(dc, drawn); ++drawn) {
+            for (; drawn < placed && LineDrawn(dc, drawn); ++drawn) {
                 arrivals[drawn].drawn = now;
                 arrivals[drawn].isDrawn = true;
             }
@@ -110,7 +110,7 @@ protected:
                 allAdded = true;
                 lastRowAt = ::GetTickCount();
             }
-            if (allAdded && placed == count && drawn == std::min(count, page)) break;
+            if (allAdded && placed == count && drawn == count) break;
             // Days late is a fault; give up on it after a few seconds.
             if (allAdded && ::GetTickCount() - lastRowAt > 5000) break;
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
@@ -128,7 +128,6 @@ protected:
                 result.worstPlacing = a.placed - a.added;
                 result.worstRow = i;
             }
-            if (i >= page) continue;
             if (!a.isDrawn) {
                 ++result.neverDrawn;
                 continue;
@@ -141,7 +140,7 @@ protected:
     void ExpectEveryRowWithinAGap(const ScanResult& r, const char* what) {
         EXPECT_EQ(r.neverPlaced, 0) << what << ": rows never shown";
         EXPECT_LE(r.worstPlacing, kGap + kLoopSlack) << what << ": row " << r.worstRow << " waited to be shown";
-        EXPECT_EQ(r.neverDrawn, 0) << what << ": rows of the first page never drawn";
+        EXPECT_EQ(r.neverDrawn, 0) << what << ": rows never drawn";
         EXPECT_LE(r.worstDrawing, kGap + kLoopSlack) << what << ": a shown row waited to be drawn";
     }
 
@@ -150,14 +149,15 @@ protected:
 };
 
 TEST_P(GridClock, EveryRowReachesTheGridWithinOneGap) {
-    ExpectEveryRowWithinAGap(Scan(150), "first scan");
+    ASSERT_GE(grid.GetLayout().RowsPerPage(), 30);
+    ExpectEveryRowWithinAGap(Scan(30), "first scan");
     // The window then sits idle for 25 days; Open empties the grid and a
     // new scan fills it.
     g_offset += kDays25;
     grid.RemoveAll();
     grid.UpdateWindow();
     ASSERT_EQ(grid.GetModel().GetShownCount(), 0);
-    ExpectEveryRowWithinAGap(Scan(60), "scan after 25 idle days");
+    ExpectEveryRowWithinAGap(Scan(20), "scan after 25 idle days");
 }
 
 // The tick count at the start: a fresh boot, either side of 2^31 (24.9 days
