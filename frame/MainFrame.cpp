@@ -217,7 +217,9 @@ CBrisoltTreeCtrl* CMainFrame::GetTreeCtrl() const
 
 LRESULT CMainFrame::OnProgressRange(WPARAM wParam, LPARAM lParam)
 {
-    m_statusBar.m_progress.SetRange(static_cast<WORD>(wParam & 0xFFFF), static_cast<WORD>(lParam & 0xFFFF));
+    // Both bounds whole: a scan of more than 65,535 rows sends its count.
+    m_statusBar.m_progress.SetRange32(static_cast<int>(static_cast<std::int32_t>(wParam)),
+                                      static_cast<int>(static_cast<std::int32_t>(lParam)));
     m_statusBar.m_progress.SetPos(0);
     return 1;
 }

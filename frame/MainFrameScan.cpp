@@ -183,7 +183,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
     if (id == IDT_PROGRESS) {
         kit::ProgressCtrl& bar = m_statusBar.m_progress;
         const int position = bar.GetPos();
-        switch (ProgressTickFor(position)) {
+        switch (ProgressTickFor(position, bar.GetRangeHigh())) {
         case ProgressTick::Restart:
             bar.SetRange(0, kProgressScale);
             bar.SetPos(0);

@@ -17,6 +17,8 @@ public:
     // The grid, or null before the view's window is created and after it is destroyed.
     GridCtrl* GetGridCtrl() const { return static_cast<GridCtrl*>(GetControl()); }
 
+    LRESULT OnMoveMessage(WPARAM wParam, LPARAM lParam);
+
 protected:
     // A new grid object, not yet a window; the view owns it. Null refuses the view.
     virtual GridCtrl* CreateGridControl();

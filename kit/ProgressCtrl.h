@@ -18,9 +18,11 @@ public:
     // (under Wine the subclass lookup is a trip to the server).
     // The 16-bit range: both ends are taken as unsigned 16-bit values.
     void SetRange(WORD low, WORD high);
+    // The full range: any count fits.
     void SetRange32(int low, int high);
     int SetPos(int pos);
     int GetPos() const { return m_state.Pos(); }
+    int GetRangeHigh() const { return m_state.High(); }
     int OffsetPos(int delta);
 
     // Drawn over a glass frame: recorded for the look; the bar paints the same.

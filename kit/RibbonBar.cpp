@@ -410,7 +410,7 @@ void RibbonBar::Draw(HDC dc, const RECT& client)
     if (m_pAppButton) {
         const RECT app = GetItemRect({Kind::kAppButton});
         painter.DrawAppButton(app, *m_pAppButton, StateOf({Kind::kAppButton}));
-        if (m_bKeyTips && !m_pAppButton->GetKeyTip().empty())
+        if (AreKeyTipsShown() && !m_pAppButton->GetKeyTip().empty())
             painter.DrawKeyTip((app.left + app.right) / 2, app.bottom - (textHeight + 4) / 2, m_pAppButton->GetKeyTip());
     }
     // Last, as they are hit first where a narrow ribbon makes things meet.
@@ -750,6 +750,7 @@ void RibbonBar::ShowKeyTips()
     m_hFocusBefore = ::GetFocus();
     if (m_hFocusBefore == m_hWnd) m_hFocusBefore = nullptr;
     m_bKeyTips = true;
+    m_bKeyTipsShown = true;
     const std::vector<Item> items = KeyboardItems();
     m_focus = items.empty() ? Item{} : items.front();
     // Alt or F10 goes to the menu, as in any window with one.
@@ -766,11 +767,19 @@ void RibbonBar::HideKeyTips(bool restoreFocus)
 {
     if (!m_bKeyTips) return;
     m_bKeyTips = false;
+    m_bKeyTipsShown = false;
     m_focus = {};
     if (m_hWnd) Invalidate(FALSE);
     HWND before = m_hFocusBefore;
     m_hFocusBefore = nullptr;
     if (restoreFocus && ::GetFocus() == m_hWnd && before && ::IsWindow(before)) ::SetFocus(before);
+}
+
+void RibbonBar::HideKeyTipLabels()
+{
+    if (!m_bKeyTipsShown) return;
+    m_bKeyTipsShown = false;
+    InvalidateItem({Kind::kAppButton});
 }
 
 void RibbonBar::MoveFocus(int step)

@@ -78,6 +78,9 @@ public:
     void ShowKeyTips();
     void HideKeyTips(bool restoreFocus);
     bool IsKeyTipMode() const { return m_bKeyTips; }
+    // Whether the key tips are drawn: from Alt until a menu opens or the
+    // mode ends. Back from a menu, the keyboard stays on its item without them.
+    bool AreKeyTipsShown() const { return m_bKeyTips && m_bKeyTipsShown; }
     const Item& GetFocusItem() const { return m_focus; }
 
     // The frame's classic menu beside the tabs (empty without one).
@@ -130,6 +133,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // A menu opens: the key tips go, the keyboard mode stays.
+    void HideKeyTipLabels();
     friend class RibbonPanelPopup;
 
     void MeasureContent();
@@ -166,6 +171,7 @@ private:
     Item m_focus;
     bool m_bTrackingLeave = false;
     bool m_bKeyTips = false;
+    bool m_bKeyTipsShown = false;
     bool m_bSwallowAltUp = false;
     HWND m_hFocusBefore = nullptr;
     HWND m_hFocusAfterAlt = nullptr;

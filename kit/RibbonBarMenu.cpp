@@ -58,6 +58,8 @@ void RibbonBar::OpenMenu(int item, bool byKeyboard)
     if (m_menuStrip.GetLayout().GetPlace(item).IsEmpty()) return;
     ClosePanelPopup();
     SetHot({});
+    // A key tip left on screen would stand beside the open menu and after it.
+    HideKeyTipLabels();
     // The key that opened it has its character waiting, which would close it.
     MSG pending;
     while (byKeyboard && ::PeekMessageW(&pending, m_hWnd, WM_CHAR, WM_CHAR, PM_REMOVE)) {
@@ -75,8 +77,10 @@ void RibbonBar::OpenMenu(int item, bool byKeyboard)
     });
     if (!::IsWindow(self)) return;
     if (outcome.escaped) {
-        // Escape closes the pop-up and leaves the keyboard on its item.
+        // Escape closes the pop-up and leaves the keyboard on its item; the
+        // key tips stay away until Alt is pressed again.
         if (!m_bKeyTips) ShowKeyTips();
+        HideKeyTipLabels();
         InvalidateItem(m_focus);
         m_focus = {RibbonLayout::HitKind::kMenuItem, -1, outcome.item};
         InvalidateItem(m_focus);

@@ -14,6 +14,7 @@
 #include "fw/StdIds.h"
 #include "kit/FrameWnd.h"
 #include "kit/MenuStripLayout.h"
+#include "kit/VisualManager.h"
 #include "res/resource.h"
 #include "results/BrisoltGridCtrl.h"
 
@@ -259,6 +260,96 @@ TEST_F(ClassicMenuTest, AltGoesToTheMenuAndTheArrowsEnterAndEscapeWorkIt)
         ::SendMessageW(ribbon, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_FALSE(Ribbon().IsKeyTipMode());
         PumpPending();
+    }
+}
+
+// Real keys through the system's queue, as typing makes them.
+void RealKey(WORD vk, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void RealPress(WORD vk)
+{
+    RealKey(vk, false);
+    RealKey(vk, true);
+}
+
+TEST_F(ClassicMenuTest, KeyTipsGoWhenAMenuOpensAndStayAwayAfterItCloses)
+{
+    SetState(SW_RESTORE);
+    ::SetForegroundWindow(m_frame->GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == m_frame->GetSafeHwnd(); }, 3000));
+    const HWND grid = m_frame->m_pGridCtrl->GetSafeHwnd();
+    const HWND ribbon = Ribbon().GetSafeHwnd();
+    // Pixels of the key tips' border colour where the application button's
+    // "F" stands, read from the screen (also from another thread).
+    RECT app = Ribbon().GetItemRect({Kind::kAppButton});
+    const int reach = kit::VisualManager::Instance().GetTextHeight(kit::Font::kRegular);
+    const RECT tipArea = {app.left, app.bottom - reach, app.right, app.bottom + reach};
+    const COLORREF border = kit::VisualManager::Instance().GetColour(kit::Colour::kKeyTipBorder);
+    auto tipInk = [=] {
+        HDC dc = ::GetDC(ribbon);
+        int count = 0;
+        for (int y = tipArea.top; y < tipArea.bottom; ++y)
+            for (int x = tipArea.left; x < tipArea.right; ++x) count += ::GetPixel(dc, x, y) == border;
+        ::ReleaseDC(ribbon, dc);
+        return count;
+    };
+    const int none = tipInk();
+
+    struct {
+        const char* what;
+        WORD first;  // pressed and released to show the key tips
+        WORD open;   // then this key opens a menu
+    } const cases[] = {
+        {"Alt, then Down", VK_MENU, VK_DOWN},
+        {"F10, then Enter", VK_F10, VK_RETURN},
+    };
+    for (const auto& c : cases) {
+        ::SetFocus(grid);
+        PumpPending();
+        RealPress(c.first);
+        ASSERT_TRUE(PumpUntil([&] { return Ribbon().IsKeyTipMode(); }, 3000)) << c.what;
+        EXPECT_TRUE(Ribbon().AreKeyTipsShown()) << c.what;
+        EXPECT_TRUE(PumpUntil([&] { return tipInk() > none + 20; }, 3000)) << c.what << ": the F is drawn";
+
+        std::atomic<bool> popupSeen{false};
+        std::atomic<bool> tipsShownWhileOpen{true};
+        std::atomic<int> inkWhileOpen{-1};
+        std::atomic<bool> closed{false};
+        std::thread user([&] {
+            popupSeen = WaitForPopups(1) == ::GetSubMenu(Menu(), kFile);
+            tipsShownWhileOpen = Ribbon().AreKeyTipsShown();
+            inkWhileOpen = tipInk();
+            RealPress(VK_ESCAPE);
+            for (int i = 0; i < 300 && !OpenPopups().empty(); ++i) ::Sleep(10);
+            closed = true;
+        });
+        RealPress(c.open);
+        // The menu's own loop runs inside this pump until Escape closes it.
+        const bool back = PumpUntil([&] { return closed.load(); }, 10000);
+        user.join();
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_TRUE(popupSeen) << c.what;
+        EXPECT_FALSE(tipsShownWhileOpen) << c.what;
+        EXPECT_LE(inkWhileOpen, none) << c.what << ": the F is gone while the menu is open";
+
+        // Back on the strip: the keyboard stays on File, the key tips stay away.
+        PumpPending();
+        EXPECT_TRUE(Ribbon().IsKeyTipMode()) << c.what;
+        EXPECT_EQ(Ribbon().GetFocusItem(), (kit::RibbonLayout::Hit{Kind::kMenuItem, -1, kFile})) << c.what;
+        EXPECT_FALSE(Ribbon().AreKeyTipsShown()) << c.what;
+        EXPECT_TRUE(PumpUntil([&] { return tipInk() <= none; }, 3000)) << c.what << ": the F is gone after it closes";
+
+        RealPress(VK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return !Ribbon().IsKeyTipMode(); }, 3000)) << c.what;
+        EXPECT_EQ(::GetFocus(), grid) << c.what;
+        EXPECT_LE(tipInk(), none) << c.what;
     }
 }
 

@@ -13,9 +13,12 @@
 #include "kit/DockingMode.h"
 #include "kit/FloatingFrame.h"
 #include "kit/PaneDrag.h"
+#include "kit/VisualManager.h"
 #include "res/resource.h"
 #include "support/GuiResources.h"
 #include "support/MouseInput.h"
+#include "support/PromptPixels.h"
+#include "results/BrisoltGridCtrl.h"
 
 namespace {
 
@@ -167,6 +170,27 @@ protected:
         ::GetWindowRect(Folder().m_hWnd, &now);
         EXPECT_TRUE(SameRect(now, startRect)) << now.left << "," << now.top << "," << now.right << "," << now.bottom;
         EXPECT_GT(Folder().GetCaptionHeight(), 0);
+    }
+
+    // Boxes of the grid's filter row whose screen pixels are not the prompt
+    // (none once every empty box has painted), waited for until the time is up.
+    std::string BoxesWithoutPrompt(DWORD timeoutMs = 3000)
+    {
+        const COLORREF face = kit::VisualManager::Instance().GetColour(kit::Colour::kWindowFace);
+        std::string wrong;
+        PumpUntil(
+            [&] {
+                wrong.clear();
+                for (int c = 0; c < m_frame->m_pGridCtrl->GetColumnCount(); ++c) {
+                    const PromptCheck check = CheckPrompt(m_frame->m_pGridCtrl->GetFilterBox(c), face);
+                    if (check.match.different != 0)
+                        wrong += " box " + std::to_string(c) + ": " + std::to_string(check.match.different) + " of " +
+                                 std::to_string(check.match.shown) + " pixels wrong;";
+                }
+                return wrong.empty();
+            },
+            timeoutMs);
+        return wrong;
     }
 };
 
@@ -470,6 +494,51 @@ TEST_F(DockDragTest, SplittersKeepWorkingAfterADrop)
     ::GetWindowRect(Folder().m_hWnd, &after);
     EXPECT_EQ(after.right - after.left, before.right - before.left + 60);
     EXPECT_EQ(Folder().GetDockedSize(), after.right - after.left);
+}
+
+TEST_F(DockDragTest, EveryEmptyFilterBoxShowsItsPromptAfterADockBackAndASplitterDrag)
+{
+    ASSERT_EQ(BoxesWithoutPrompt(), "") << "at start";
+    StartDrag(FolderCaption(), Nowhere());
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    // Out of the way of the filter row, which the floating pane would hide.
+    POINT title = FloatingCaption(Folder().GetFloatingFrame());
+    StartDrag(title, {title.x, title.y + 200});
+    Button(false);
+    ASSERT_TRUE(Folder().IsFloating());
+    EXPECT_EQ(BoxesWithoutPrompt(), "") << "floating";
+
+    // Docked back by a double-click: the pane shows above the grid, which
+    // moves right.
+    title = FloatingCaption(Folder().GetFloatingFrame());
+    MoveTo(title);
+    Button(true);
+    Button(false);
+    Button(true);
+    Button(false);
+    ASSERT_TRUE(Folder().IsDocked());
+    EXPECT_EQ(BoxesWithoutPrompt(), "") << "docked back";
+
+    // The splitter beside it moves the grid sideways, each way in one move:
+    // widened, the pane paints over where the first box was.
+    const HWND strip = ::GetParent(m_frame->m_pGridCtrl->GetFilterBox(0));
+    for (int step : {100, -70}) {
+        // As a click in a box and out again would: the row starts whole.
+        ::RedrawWindow(strip, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_EQ(BoxesWithoutPrompt(), "") << "before the splitter moved by " << step;
+        RECT pane;
+        ::GetWindowRect(Folder().m_hWnd, &pane);
+        const POINT split = {pane.right + 2, (pane.top + pane.bottom) / 2};
+        MoveTo(split);
+        Button(true);
+        MoveTo({split.x + step, split.y});
+        Button(false);
+        RECT after;
+        ::GetWindowRect(Folder().m_hWnd, &after);
+        ASSERT_EQ(after.right, pane.right + step);
+        EXPECT_EQ(BoxesWithoutPrompt(), "") << "splitter moved by " << step;
+    }
 }
 
 TEST_F(DockDragTest, HundredDragsLeaveNoWindowsOrGdiObjectsBehind)

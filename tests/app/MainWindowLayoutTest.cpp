@@ -13,10 +13,12 @@
 #include "fw/StdIds.h"
 #include "kit/DockingMode.h"
 #include "kit/MessageBox.h"
+#include "kit/ProgressFill.h"
 #include "kit/VisualLook.h"
 #include "kit/VisualManager.h"
 #include "res/resource.h"
 #include "results/QuillarnView.h"
+#include "support/WindowPixels.h"
 
 // RECT is a global type: its printer must be found there.
 static std::ostream& operator<<(std::ostream& os, const RECT& r)
@@ -297,31 +299,66 @@ TEST_F(MainWindowLayout, ProgressBarSitsAt270And3ToWidthLess250And20)
     EXPECT_TRUE(progress.IsGlass());
 }
 
-TEST_F(MainWindowLayout, ProgressRangeIsSixteenBitUnsignedAndPositionsClamp)
+TEST_F(MainWindowLayout, ProgressRangeTakesBothBoundsWholeAndPositionsClamp)
 {
+    // Range and position through the main window's messages, as the scan
+    // sends them; read back from the real progress control.
     struct {
-        WORD low, high;
-        int set, expected;
+        int low, high, sent, expected;
     } const cases[] = {
         {0, 1000, 250, 250},
-        {0, 1000, 1000, 1000},
         {0, 1000, 1500, 1000},
-        {0, 1000, -5, 0},
-        {0, 0xFFFF, 60000, 60000},  // above 32767: the ends are unsigned
+        {0, 65535, 60000, 60000},    // above 32767
+        {0, 70000, 69999, 69999},    // past 16 bits: a scan of 70,000 rows
+        {0, 100000, 65536, 65536},
+        {0, 100000, 150000, 100000},
         {100, 200, 50, 100},
     };
-    kit::ProgressCtrl& p = m_frame->m_statusBar.m_progress;
+    const HWND bar = m_frame->m_statusBar.m_progress.GetSafeHwnd();
     for (const auto& c : cases) {
-        // Through the main window, as the scan sends them.
-        m_frame->SendMessage(UWM_PROGRESS_RANGE, c.low, c.high);
-        int low = -1;
-        int high = -1;
-        p.GetRange(low, high);
-        EXPECT_EQ(low, c.low);
-        EXPECT_EQ(high, c.high);
-        p.SetPos(c.set);
-        EXPECT_EQ(p.GetPos(), c.expected) << c.low << ".." << c.high << " set " << c.set;
+        m_frame->SendMessage(UWM_PROGRESS_RANGE, static_cast<WPARAM>(c.low), c.high);
+        PBRANGE range = {-1, -1};
+        ::SendMessageW(bar, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
+        EXPECT_EQ(range.iLow, c.low);
+        EXPECT_EQ(range.iHigh, c.high);
+        EXPECT_EQ(::SendMessageW(bar, PBM_GETRANGE, FALSE, 0), c.high);
+        EXPECT_EQ(::SendMessageW(bar, PBM_GETPOS, 0, 0), c.low) << "a new range starts empty";
+        m_frame->SendMessage(UWM_PROGRESS_POS, static_cast<WPARAM>(c.sent), 0);
+        EXPECT_EQ(::SendMessageW(bar, PBM_GETPOS, 0, 0), c.expected) << c.low << ".." << c.high << " sent " << c.sent;
     }
+}
+
+TEST_F(MainWindowLayout, TheBarFillsByItsShareOfARangePastSixteenBits)
+{
+    kit::ProgressCtrl& progress = m_frame->m_statusBar.m_progress;
+    m_frame->SetWindowPos(nullptr, 0, 0, 1000, 600, SWP_NOZORDER | SWP_NOMOVE);
+    progress.ShowWindow(SW_SHOW);
+    PumpPending();
+    RECT client;
+    progress.GetClientRect(&client);
+    const int inner = client.right - 2;  // inside its one-pixel frame
+    ASSERT_GT(inner, 100);
+    const COLORREF track = kit::VisualManager::Instance().GetColour(kit::Colour::kWindowFace);
+    // Filled pixels along the middle row, as the screen shows them.
+    auto filled = [&] {
+        const Pixels shown = ScreenPixels(progress.GetSafeHwnd());
+        int count = 0;
+        for (int x = 1; x <= inner; ++x) {
+            if (shown.At(x, shown.height / 2) != track) ++count;
+        }
+        return count;
+    };
+    struct {
+        int rows, position;
+    } const cases[] = {{70000, 17500}, {100000, 75000}, {70000, 70000}};
+    for (const auto& c : cases) {
+        m_frame->SendMessage(UWM_PROGRESS_RANGE, 0, c.rows);
+        m_frame->SendMessage(UWM_PROGRESS_POS, static_cast<WPARAM>(c.position), 0);
+        const int expected = kit::ProgressFillWidth(0, c.rows, c.position, inner);
+        EXPECT_TRUE(PumpUntil([&] { return filled() == expected; }, 3000))
+            << c.position << " of " << c.rows << ": " << filled() << " pixels filled, not " << expected;
+    }
+    progress.ShowWindow(SW_HIDE);
 }
 
 TEST_F(MainWindowLayout, CaptionBarTakesItsHeightFromItsBoldFontAndShowsTextLeft)

@@ -58,7 +58,7 @@ TEST_F(MainFrameTest, ProgressMessagesFollowTheirRules)
     PBRANGE range = {};
     bar.SendMessage(PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
     EXPECT_EQ(range.iLow, 0);
-    EXPECT_EQ(range.iHigh, 70000 & 0xFFFF);
+    EXPECT_EQ(range.iHigh, 70000);  // whole: not 4464, its low 16 bits
     EXPECT_EQ(bar.GetPos(), 0);
 
     m_frame->SendMessage(UWM_PROGRESS_POS, 12, 0);
@@ -66,8 +66,10 @@ TEST_F(MainFrameTest, ProgressMessagesFollowTheirRules)
     m_frame->SendMessage(UWM_PROGRESS_POS, 0, 0);
     m_frame->SendMessage(UWM_PROGRESS_POS, static_cast<WPARAM>(-5), 0);
     EXPECT_EQ(bar.GetPos(), 12);
-    m_frame->SendMessage(UWM_PROGRESS_POS, 9000, 0);
-    EXPECT_EQ(bar.GetPos(), 4464);  // clamped to the range
+    m_frame->SendMessage(UWM_PROGRESS_POS, 69000, 0);
+    EXPECT_EQ(bar.GetPos(), 69000);
+    m_frame->SendMessage(UWM_PROGRESS_POS, 90000, 0);
+    EXPECT_EQ(bar.GetPos(), 70000);  // clamped to the range
 }
 
 TEST_F(MainFrameTest, CaptionAndLogLinesArriveAsStored)
@@ -117,6 +119,19 @@ TEST_F(MainFrameTest, TheTimerStepsAndWraps)
     bar.SetPos(3000);
     m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
     EXPECT_EQ(bar.GetPos(), 3000);
+
+    // The grouping of 70,000 rows at its row 1000: a tick leaves its range.
+    m_frame->SendMessage(UWM_PROGRESS_RANGE, 0, 70000);
+    m_frame->SendMessage(UWM_PROGRESS_POS, 1000, 0);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    int low = -1;
+    int high = -1;
+    bar.GetRange(low, high);
+    EXPECT_EQ(high, 70000);
+    EXPECT_EQ(bar.GetPos(), 1000);
+    m_frame->SendMessage(UWM_PROGRESS_POS, 900, 0);
+    m_frame->SendMessage(WM_TIMER, IDT_PROGRESS, 0);
+    EXPECT_EQ(bar.GetPos(), 901) << "below 1000 the timer still steps";
 }
 
 TEST_F(MainFrameTest, StopIsEnabledExactlyWhileBusy)

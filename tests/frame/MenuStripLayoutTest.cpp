@@ -110,7 +110,9 @@ TEST(MenuStripLayout, NothingIsEverPlacedWithANegativeSize)
             }
             EXPECT_GE(layout.GetFoldedButton().Width(), 0);
             EXPECT_GE(layout.GetFoldedButton().Height(), 0);
-            if (height <= 0) EXPECT_TRUE(layout.GetBounds().IsEmpty()) << width << " x " << height;
+            if (height <= 0) {
+                EXPECT_TRUE(layout.GetBounds().IsEmpty()) << width << " x " << height;
+            }
         }
     }
 }

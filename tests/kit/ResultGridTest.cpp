@@ -10,7 +10,7 @@
 #include "kit/VisualManager.h"
 #include "results/BrisoltGridCtrl.h"
 #include "support/MenuWatch.h"
-#include "support/WindowPixels.h"
+#include "support/PromptPixels.h"
 
 namespace {
 
@@ -29,28 +29,8 @@ BOOL CALLBACK CountChild(HWND, LPARAM count) {
 }
 constexpr int kSmtpAddress = 4;
 
-// The box's pixels on the screen against "<Filter>" drawn in grey text at
-// the box's left margin, centred in its height, on the window face.
-struct PromptCheck {
-    PixelMatch match;
-    int inkShown = 0;  // pixels of the prompt's letters that the screen shows
-};
-
 PromptCheck CheckPrompt(HWND box) {
-    RECT client;
-    ::GetClientRect(box, &client);
-    const COLORREF face = kit::VisualManager::Instance().GetColour(kit::Colour::kWindowFace);
-    const int margin = LOWORD(::SendMessageW(box, EM_GETMARGINS, 0, 0));
-    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
-    const Pixels expected =
-        DrawnLine(client.right, client.bottom, font, L"<Filter>", face, ::GetSysColor(COLOR_GRAYTEXT), margin);
-    const Pixels screen = ScreenPixels(box);
-    PromptCheck check;
-    check.match = Compare(screen, expected);
-    for (std::size_t i = 0; i < screen.colours.size() && i < expected.colours.size(); ++i) {
-        if (screen.colours[i] != CLR_INVALID && expected.colours[i] != face) ++check.inkShown;
-    }
-    return check;
+    return ::CheckPrompt(box, kit::VisualManager::Instance().GetColour(kit::Colour::kWindowFace));
 }
 
 class ResultGrid : public ::testing::Test {

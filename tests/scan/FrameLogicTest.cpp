@@ -8,11 +8,23 @@ namespace {
 
 TEST(ProgressTimer, StepsWrapsAndLeavesLargerPositions)
 {
-    EXPECT_EQ(ProgressTickFor(0), ProgressTick::Step);
-    EXPECT_EQ(ProgressTickFor(999), ProgressTick::Step);
-    EXPECT_EQ(ProgressTickFor(1000), ProgressTick::Restart);
-    EXPECT_EQ(ProgressTickFor(1001), ProgressTick::None);
-    EXPECT_EQ(ProgressTickFor(-1), ProgressTick::None);
+    struct {
+        int position, rangeHigh;
+        ProgressTick tick;
+    } const cases[] = {
+        {0, 1000, ProgressTick::Step},
+        {999, 1000, ProgressTick::Step},
+        {1000, 1000, ProgressTick::Restart},
+        {1001, 1000, ProgressTick::None},
+        {-1, 1000, ProgressTick::None},
+        // The grouping's range of 70,000 rows: row 1000 is not the end.
+        {999, 70000, ProgressTick::Step},
+        {1000, 70000, ProgressTick::None},
+        {1001, 70000, ProgressTick::None},
+        {500, 500, ProgressTick::Step},  // clamped by the bar itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressTickFor(c.position, c.rangeHigh), c.tick) << c.position << " of " << c.rangeHigh;
 }
 
 TEST(HelpFile, OnlyThePartAfterTheLastBackslashIsCut)
