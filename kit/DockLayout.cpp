@@ -90,7 +90,7 @@ DockLayout::Result DockLayout::Compute(const State& state, const LayoutRect& cli
         int split = std::min(std::max(0, state.splitterSize), room);
         // A window too small for everything shrinks the panes before the view
         // goes below its minimum; the view gives way only when the panes are gone.
-        int most = room - split - std::max(0, state.minCentre);
+        int most = room - split - MinCentreAcross(state, pane.side);
         int size = std::min(pane.size, most);
         if (size <= 0 || across <= 0) {
             // No room for a pane of one pixel: it is not laid out at all (no
@@ -134,6 +134,11 @@ DockLayout::Result DockLayout::Compute(const State& state, const LayoutRect& cli
     return out;
 }
 
+int DockLayout::MinCentreAcross(const State& state, DockSide side)
+{
+    return std::max(0, IsHorizontalSide(side) ? state.minCentreHeight : state.minCentreWidth);
+}
+
 int DockLayout::SplitterAt(const Result& result, int x, int y)
 {
     for (size_t i = 0; i < result.splitters.size(); ++i) {
@@ -161,7 +166,7 @@ int DockLayout::DragSize(const State& state, const Result& result, int pane, int
     // The panes docked later sit inside this one and shrink first when it
     // grows, so the limit is this pane's room less the view's minimum.
     int room = Extent(result.paneRoom[pane], side);
-    int most = std::max(0, room - std::max(0, state.splitterSize) - std::max(0, state.minCentre));
+    int most = std::max(0, room - std::max(0, state.splitterSize) - MinCentreAcross(state, side));
     int least = std::min(std::max(0, state.minPane), most);
     return std::clamp(startSize + delta, least, most);
 }

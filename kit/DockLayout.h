@@ -45,8 +45,10 @@ public:
         std::vector<Bar> bottomBars;  // outermost first: the status bar
         std::vector<Pane> panes;      // in docking order: a pane docked earlier lies outside later ones
         int splitterSize = 4;         // between each pane and what lies inside it
-        int minCentre = 32;           // the view keeps this much before panes shrink
-        int minPane = 24;             // a splitter drag stops here
+        // The view keeps this much before panes shrink; a splitter drag leaves it too.
+        int minCentreWidth = 32;
+        int minCentreHeight = 32;
+        int minPane = 24;  // a splitter drag stops here, and a shrinking window too
     };
 
     struct Result {
@@ -64,9 +66,13 @@ public:
     // The pane whose splitter holds the point, or -1.
     static int SplitterAt(const Result& result, int x, int y);
 
+    // What the view keeps across a pane on this side: its width beside a pane
+    // on the left or right, its height beside one at the top or bottom.
+    static int MinCentreAcross(const State& state, DockSide side);
+
     // The pane's size after its splitter moved by (dx, dy) from where a drag
     // started with the pane at startSize: it follows the pointer, no smaller
-    // than minPane and no larger than leaves minCentre for what lies inside.
+    // than minPane and no larger than leaves the view its minimum.
     static int DragSize(const State& state, const Result& result, int pane, int startSize, int dx, int dy);
 };
 

@@ -1,5 +1,6 @@
 // The kit frame's minimum tracking size: never so small that a bar, a docked
-// pane or the view would be laid out with no room.
+// pane or the view would be laid out with no room, never larger than the work
+// area of the window's monitor.
 #include <algorithm>
 
 #include "kit/ControlBar.h"
@@ -17,7 +18,7 @@ LRESULT FrameWnd::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
     for (const BarEntry& bar : m_bars)
         if (::IsWindow(bar.hwnd))
             barWidth = std::max(barWidth, static_cast<int>(::SendMessageW(bar.hwnd, BarMinWidthMessage(), 0, 0)));
-    const FrameMinimum client = FrameMinimum::Compute(GetDockState(), {kMinViewWidth, kMinViewHeight}, barWidth);
+    const FrameMinimum client = FrameMinimum::Compute(GetDockState(), barWidth);
     // The frame's borders as they are now (a menu bar may or may not take room).
     RECT window;
     RECT inner;
@@ -31,8 +32,15 @@ LRESULT FrameWnd::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
         extraX = adjusted.right - adjusted.left;
         extraY = adjusted.bottom - adjusted.top;
     }
-    info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, client.width + extraX);
-    info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, client.height + extraY);
+    FrameMinimum workArea;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (::GetMonitorInfoW(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        workArea = {monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top};
+    }
+    const FrameMinimum track = FrameMinimum::Track(client, {extraX, extraY}, workArea);
+    info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, track.width);
+    info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, track.height);
     return 0;
 }
 

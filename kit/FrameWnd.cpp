@@ -7,6 +7,7 @@
 #include "kit/ControlBar.h"
 #include "kit/DockingControlBar.h"
 #include "kit/DockingMode.h"
+#include "kit/EscapeHook.h"
 #include "kit/FloatingFrame.h"
 #include "kit/PaneDrag.h"
 #include "kit/VisualManager.h"
@@ -281,6 +282,10 @@ DockLayout::State FrameWnd::GetDockState() const
             DockLayout::Pane{pane->m_dockSide, pane->m_dockedSize, pane->m_hWnd && IsShown(pane->m_hWnd)});
     }
     state.splitterSize = kSplitterSize;
+    // One floor for the layout, the splitter drags and the window's minimum.
+    state.minCentreWidth = kMinViewWidth;
+    state.minCentreHeight = kMinViewHeight;
+    state.minPane = kMinPaneSize;
     return state;
 }
 
@@ -385,6 +390,8 @@ void FrameWnd::OnLButtonDown(UINT flags, POINT point)
     const LayoutRect& shown = m_layout.panes[pane];
     int shownSize = IsHorizontalSide(m_layoutState.panes[pane].side) ? shown.Height() : shown.Width();
     m_dragStartSize = std::min(m_dragStartSize, shownSize);
+    // The focus stays where it is (a filter box, say): Escape is caught on its way there.
+    m_dragEscape = std::make_unique<EscapeHook>([this] { EscapeDrag(); });
     SetCapture();
 }
 
@@ -419,6 +426,10 @@ void FrameWnd::OnLButtonUp(UINT flags, POINT point)
         m_paneDrag->Release(point);
         return;
     }
+    if (m_dragEscaped) {
+        FinishEscapedDrag();
+        return;
+    }
     if (m_dragPane < 0) {
         fw::FrameWnd::OnLButtonUp(flags, point);
         return;
@@ -430,14 +441,17 @@ LRESULT FrameWnd::OnCancelMode(WPARAM, LPARAM)
 {
     if (m_paneDrag->IsTracking()) m_paneDrag->Cancel();
     if (m_dragPane >= 0) EndDrag(false);
+    FinishEscapedDrag();
     return Default();
 }
 
 void FrameWnd::OnCaptureChanged(HWND hwnd)
 {
     if (m_paneDrag->IsTracking() && hwnd != m_hWnd) m_paneDrag->Cancel();
-    if (m_dragPane >= 0 && hwnd != m_hWnd) {
-        m_dragPane = -1;
+    if (hwnd != m_hWnd) {
+        // Another window took the mouse: the size goes back as for Escape.
+        if (m_dragPane >= 0) EndDrag(false);
+        FinishEscapedDrag();
     }
     fw::FrameWnd::OnCaptureChanged(hwnd);
 }
@@ -449,7 +463,7 @@ void FrameWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags)
         return;
     }
     if (m_dragPane >= 0 && ch == VK_ESCAPE) {
-        EndDrag(false);
+        EscapeDrag();
         return;
     }
     fw::FrameWnd::OnKeyDown(ch, repeat, flags);
@@ -459,6 +473,8 @@ void FrameWnd::EndDrag(bool keep)
 {
     int pane = m_dragPane;
     m_dragPane = -1;
+    m_dragEscaped = false;
+    m_dragEscape.reset();
     if (!keep && pane >= 0 && pane < GetPaneCount()) {
         m_panes[pane]->m_dockedSize = m_dragStartSize;
         RecalcLayout();
@@ -466,9 +482,31 @@ void FrameWnd::EndDrag(bool keep)
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
 }
 
+void FrameWnd::EscapeDrag()
+{
+    int pane = m_dragPane;
+    if (pane < 0) return;
+    m_dragPane = -1;
+    m_dragEscaped = true;
+    if (pane < GetPaneCount()) {
+        m_panes[pane]->m_dockedSize = m_dragStartSize;
+        RecalcLayout();
+    }
+}
+
+void FrameWnd::FinishEscapedDrag()
+{
+    if (!m_dragEscaped) return;
+    m_dragEscaped = false;
+    m_dragEscape.reset();
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+}
+
 void FrameWnd::OnDestroy()
 {
     m_dragPane = -1;
+    m_dragEscaped = false;
+    m_dragEscape.reset();
     m_paneDrag->Cancel();
     fw::FrameWnd::OnDestroy();
 }

@@ -16,6 +16,7 @@
 namespace kit {
 
 class DockingControlBar;
+class EscapeHook;
 class PaneDrag;
 
 class FrameWnd : public fw::FrameWnd {
@@ -27,6 +28,8 @@ public:
     // filter row and a row of entries.
     static constexpr int kMinViewWidth = 120;
     static constexpr int kMinViewHeight = 96;
+    // A splitter drag, or a window too small for the panes' sizes, leaves a pane this much.
+    static constexpr int kMinPaneSize = 24;
 
     FrameWnd();
     ~FrameWnd() override;
@@ -108,6 +111,8 @@ private:
     };
 
     void EndDrag(bool keep);
+    void EscapeDrag();
+    void FinishEscapedDrag();
     int BarHeight(HWND bar, int width) const;
     bool IsShown(HWND hwnd) const;
     void Unhide(HWND hwnd);
@@ -121,6 +126,10 @@ private:
     int m_dragPane = -1;
     POINT m_dragStart = {};
     int m_dragStartSize = 0;
+    // Escape during a splitter drag: the size is back; the capture stays
+    // until the button is let go, so that the release lands nowhere.
+    bool m_dragEscaped = false;
+    std::unique_ptr<EscapeHook> m_dragEscape;
 
     std::unique_ptr<PaneDrag> m_paneDrag;
     // Windows the layout hid for want of room; shown again when there is room.

@@ -24,6 +24,7 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/kit/DockGuideWnd.cpp
     ${CMAKE_SOURCE_DIR}/kit/FloatingFrame.cpp
     ${CMAKE_SOURCE_DIR}/kit/PaneDrag.cpp
+    ${CMAKE_SOURCE_DIR}/kit/EscapeHook.cpp
     ${CMAKE_SOURCE_DIR}/kit/CaptionBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/RibbonStatusBar.cpp
     ${CMAKE_SOURCE_DIR}/kit/ProgressCtrl.cpp

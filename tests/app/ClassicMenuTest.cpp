@@ -390,7 +390,9 @@ TEST_F(ClassicMenuTest, ANarrowWindowKeepsTheRibbonTheFolderListTheMenuAndAStrip
     PumpPending();
     RECT client;
     ::GetClientRect(frame, &client);
-    EXPECT_GE(client.right, paneWidth + kit::FrameWnd::kSplitterSize + kit::FrameWnd::kMinViewWidth);
+    EXPECT_GE(client.right, kit::FrameWnd::kMinPaneSize + kit::FrameWnd::kSplitterSize + kit::FrameWnd::kMinViewWidth);
+    EXPECT_LT(client.right, paneWidth + kit::FrameWnd::kSplitterSize + kit::FrameWnd::kMinViewWidth)
+        << "the window may be narrower than the Folder List's width";
 
     auto size = [](HWND hwnd) {
         RECT r;
@@ -403,7 +405,9 @@ TEST_F(ClassicMenuTest, ANarrowWindowKeepsTheRibbonTheFolderListTheMenuAndAStrip
         EXPECT_GT(size(part).cx, 0);
         EXPECT_GT(size(part).cy, 0);
     }
-    EXPECT_EQ(size(m_frame->m_fileView.GetSafeHwnd()).cx, paneWidth) << "the Folder List keeps its width";
+    EXPECT_EQ(size(m_frame->m_fileView.GetSafeHwnd()).cx,
+              client.right - kit::FrameWnd::kSplitterSize - kit::FrameWnd::kMinViewWidth)
+        << "the Folder List gives way, down to its floor";
     HWND view = ::GetParent(m_frame->m_pGridCtrl->GetSafeHwnd());
     EXPECT_EQ(size(view).cx, kit::FrameWnd::kMinViewWidth) << "the view keeps its strip, and no more at the minimum";
     EXPECT_GE(size(view).cy, kit::FrameWnd::kMinViewHeight);

@@ -225,24 +225,11 @@ TEST_F(MainWindowLayout, DraggingTheSplittersResizesThePanes)
     Drag({260 + 2, 300}, {-500, 300});
     EXPECT_EQ(RectInParent(m_frame->m_fileView).right, 24);
     Drag({24 + 2, 300}, {5000, 300});
-    EXPECT_EQ(RectInParent(View()).right - RectInParent(View()).left, 32);
+    EXPECT_EQ(RectInParent(View()).right - RectInParent(View()).left, kit::FrameWnd::kMinViewWidth);
     // A press beside the splitters moves nothing.
     RECT before = RectInParent(m_frame->m_fileView);
     Drag({600, 300}, {700, 300});
     EXPECT_TRUE(Same(RectInParent(m_frame->m_fileView), before));
-}
-
-TEST_F(MainWindowLayout, EscapeCancelsASplitterDrag)
-{
-    m_frame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(202, 300));
-    EXPECT_TRUE(m_frame->IsDraggingSplitter());
-    EXPECT_EQ(::GetCapture(), m_frame->m_hWnd);
-    m_frame->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(302, 300));
-    EXPECT_EQ(RectInParent(m_frame->m_fileView).right, 300);
-    m_frame->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_FALSE(m_frame->IsDraggingSplitter());
-    EXPECT_EQ(RectInParent(m_frame->m_fileView).right, 200);
-    EXPECT_NE(::GetCapture(), m_frame->m_hWnd);
 }
 
 TEST_F(MainWindowLayout, ResizingTheFrameKeepsPaneSizesAndMovesTheBars)

@@ -11,6 +11,7 @@ if(WIN32)
     app/ExportCommandTest.cpp
     app/ScanOwnershipTest.cpp
     app/DockDragTest.cpp
+    app/SplitterTest.cpp
     app/StartupTest.cpp
     app/AboutBoxTest.cpp
     app/CommandStateTest.cpp

@@ -75,6 +75,7 @@ if(WIN32)
       nestorel_close_no_then_yes_exits_16_and_opens_the_page
       nestorel_look_survives_a_restart
       nestorel_drags_the_folder_list
+      nestorel_splitters_keep_the_window_on_the_screen
       nestorel_help_opens_the_help_file_or_says_it_is_missing
       nestorel_scans_a_realistic_file
       nestorel_menu_strip_by_mouse_and_keyboard

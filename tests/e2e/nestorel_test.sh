@@ -340,6 +340,90 @@ nestorel_drags_the_folder_list() {
   nestorel_close
 }
 
+# The splitters with real input (xdotool). Escape typed with the focus in a
+# filter box puts the Folder List's size back and leaves the filter's text.
+# Each splitter dragged to its limit while maximised, then restored and
+# maximised again: the window (maximised: its client area) and the status bar
+# stay on the screen (Wine's desktop has no taskbar: the work area is the screen).
+nestorel_splitters_keep_the_window_on_the_screen() {
+  nestorel_start
+  local sw sh folder log box status ribbon view l t r b
+  sw=$(e2e_drv metric --index 0)
+  sh=$(e2e_drv metric --index 1)
+  folder=$(e2e_drv find-child --parent "$E2E_MAIN" --id 311 --timeout 5000 | head -n 1)
+  log=$(e2e_drv find-child --parent "$E2E_MAIN" --id 324 --timeout 5000 | head -n 1)
+  status=$(e2e_drv find-child --parent "$E2E_MAIN" --id $IDW_STATUS_BAR --timeout 5000 | head -n 1)
+  ribbon=$(e2e_drv find-child --parent "$E2E_MAIN" --id $IDW_RIBBON --timeout 5000 | head -n 1)
+  view=$(e2e_drv find-child --parent "$E2E_MAIN" --id 59648 --timeout 5000 | head -n 1)
+  box=$(e2e_drv find-child --parent "$E2E_MAIN" --id 256 --timeout 5000 | head -n 1)
+  _rect() { _window_field "$1" rect; }
+  _view_width() { e2e_drv window-info --hwnd "$view" | e2e_json 'd["rect"][2] - d["rect"][0]'; }
+  _view_height() { e2e_drv window-info --hwnd "$view" | e2e_json 'd["rect"][3] - d["rect"][1]'; }
+  _on_screen() { python3 -c "import sys; r=$1; sys.exit(0 if r[0] >= 0 and r[1] >= 0 and r[2] <= $sw and r[3] <= $sh else 1)"; }
+  _splitter() {  # the middle of a pane's splitter: right of the Folder List, above the log pane
+    read -r l t r b < <(python3 -c "r=$(_rect "$1"); print(*r)")
+    if [ "$1" == "$folder" ]; then echo "$((r + 2)) $(((t + b) / 2))"; else echo "$(((l + r) / 2)) $((t - 3))"; fi
+  }
+  _drag() {  # pane, then where to; the button stays down
+    local x y i
+    read -r x y < <(_splitter "$1")
+    xdotool mousemove "$x" "$y" mousedown 1
+    for i in 1 2 3 4 5 6; do xdotool mousemove $((x + ($2 - x) * i / 6)) $((y + ($3 - y) * i / 6)); done
+  }
+  _fits() {  # what, maximised or restored
+    # Maximised, the borders may hang over the edges; the client area may not:
+    # the ribbon (caption buttons included) and the status bar span it.
+    local part
+    [ "$2" == maximised ] || _on_screen "$(_rect "$E2E_MAIN")" ||
+      e2e_fail "$1: the window $(_rect "$E2E_MAIN") is off the ${sw}x$sh screen"
+    for part in "$ribbon" "$status"; do
+      _on_screen "$(_rect "$part")" || e2e_fail "$1: a bar at $(_rect "$part") is off the ${sw}x$sh screen"
+    done
+  }
+  _state() {  # SC_RESTORE or SC_MAXIMIZE, then whether the window is maximised after it
+    e2e_drv post --hwnd "$E2E_MAIN" --msg $WM_SYSCOMMAND --wparam "$1"
+    e2e_wait_eq "$2" "maximised" 10 _window_field "$E2E_MAIN" maximized
+  }
+
+  local before
+  read -r l t r b < <(python3 -c "r=$(_rect "$box"); print(*r)")
+  xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
+  xdotool type --delay 50 abc
+  e2e_wait_eq abc "the filter box's text" 10 e2e_drv get-text --hwnd "$box"
+  before=$(_rect "$folder")
+  read -r l t r b < <(python3 -c "r=$before; print(*r)")
+  _drag "$folder" 500 400
+  e2e_wait_eq "[$l, $t, 498, $b]" "the Folder List during the drag" 10 _rect "$folder"
+  xdotool key Escape
+  e2e_wait_eq "$before" "the Folder List after Escape" 10 _rect "$folder"
+  xdotool mousemove 600 400 mouseup 1
+  sleep 0.3  # nothing may change: the move and the release have to arrive first
+  e2e_expect_eq "$(_rect "$folder")" "$before" "the Folder List after the release"
+  e2e_expect_eq "$(e2e_drv get-text --hwnd "$box")" abc "the filter's text after Escape"
+
+  local pane name
+  for pane in "$folder" "$log"; do
+    if [ "$pane" == "$folder" ]; then
+      name=folder_list
+      _drag "$pane" $((sw - 1)) 400
+      e2e_wait_eq 120 "the view's width at the limit" 10 _view_width
+    else
+      name=log_pane
+      _drag "$pane" 600 0
+      e2e_wait_eq 96 "the view's height at the limit" 10 _view_height
+    fi
+    xdotool mouseup 1
+    _fits "$name dragged to the limit" maximised
+    e2e_screenshot "limit_$name" >/dev/null
+    _state $SC_RESTORE false
+    _fits "$name restored" restored
+    e2e_screenshot "restored_$name" >/dev/null
+    _state $SC_MAXIMIZE true
+    _fits "$name maximised again" maximised
+  done
+  nestorel_close
+}
+
 # How many pixels of the screenshot's part at (x, y) differ from the splash
 # picture: a few for the splash itself, most where another window covers it.
 _splash_pixels_differing() {

@@ -47,7 +47,8 @@ DockLayout::State With(std::vector<DockLayout::Pane> panes, std::vector<DockLayo
     s.bottomBars = std::move(bottom);
     s.panes = std::move(panes);
     s.splitterSize = 4;
-    s.minCentre = 20;
+    s.minCentreWidth = 20;
+    s.minCentreHeight = 20;
     return s;
 }
 

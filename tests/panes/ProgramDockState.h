@@ -21,7 +21,8 @@ inline kit::DockLayout::State ProgramDockState(int logHeight, int splitterSize)
     s.bottomBars = {{24, true}};
     s.panes = {{kit::DockSide::kLeft, 200, true}, {kit::DockSide::kBottom, logHeight, true}};
     s.splitterSize = splitterSize;
-    s.minCentre = 32;
+    s.minCentreWidth = 32;
+    s.minCentreHeight = 32;
     s.minPane = 24;
     return s;
 }
