@@ -15,9 +15,8 @@
 #include "results/QuillarnDoc.h"
 #include "results/QuillarnView.h"
 
-// The program's static objects; the mutex name is the tests' own, so that a
-// running program is not disturbed.
-CInstanceMutex g_instanceMutex(L"NestorelTestsInstanceMutex");
+// The program's static objects.
+CInstanceMutex g_instanceMutex(kTestInstanceMutexName);
 
 void MainFrameTest::DeleteTestKey()
 {

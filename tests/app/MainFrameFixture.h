@@ -15,6 +15,8 @@
 #include "fw/ScriptedPrompts.h"
 
 constexpr wchar_t kTestRegistryKey[] = L"NestorelTests";
+// The instance mutex of the tests: a running program is not disturbed.
+constexpr wchar_t kTestInstanceMutexName[] = L"NestorelTestsInstanceMutex";
 
 class MainFrameTest : public ::testing::Test {
 protected:

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "app/Messages.h"
-#include "fw/ScriptedPrompts.h"
 #include "fw/StdIds.h"
 #include "kit/DockingMode.h"
-#include "kit/MessageBox.h"
 #include "kit/ProgressFill.h"
 #include "kit/VisualLook.h"
 #include "kit/VisualManager.h"
@@ -447,19 +445,6 @@ TEST_F(MainWindowLayout, EveryLookLooksTheSameAndResetsSmartDocking)
     // A look outside the range is taken as it is, and looks the same too.
     kit::ApplyVisualLook(9999);
     EXPECT_TRUE(capture() == before);
-}
-
-TEST(KitMessageBox, GoesThroughThePromptSeamWithoutOwner)
-{
-    fw::ScriptedPrompts prompts;
-    prompts.AnswerNextMessageBox(IDOK);
-    int answer = kit::MessageBox(nullptr, L"Another instance of application is already running", L"Nestorel",
-                                 MB_OK | MB_ICONINFORMATION);
-    EXPECT_EQ(answer, IDOK);
-    ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
-    EXPECT_EQ(prompts.MessageBoxes()[0].owner, nullptr);
-    EXPECT_EQ(prompts.MessageBoxes()[0].caption, L"Nestorel");
-    EXPECT_EQ(prompts.MessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/InstanceMutex.h"
 #include "fw/Wnd.h"
 #include "kit/ToolTipCtrl.h"
 #include "kit/TooltipManager.h"
@@ -44,11 +46,6 @@ TEST_F(SplashAtStartTest, CreationShowsTheSplashForItsTimeOut)
 
     ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(splash); }, 10000));
     EXPECT_GE(::GetTickCount() - start, 1500u) << "the 2000 ms time-out, less the set-up's own pumping";
-    EXPECT_EQ(FindOwnWindow(L"SplashScreenExClass"), nullptr);
-}
-
-TEST_F(MainFrameTest, TestsSeeNoSplashUnlessTheyKeepIt)
-{
     EXPECT_EQ(FindOwnWindow(L"SplashScreenExClass"), nullptr);
 }
 
@@ -95,22 +92,55 @@ protected:
     }
 };
 
-TEST_F(StartedAppTest, ManagersStartOnceAndGoWithTheWorkspace)
+TEST(Workspace, ManagersStartOnceAndGoWithTheWorkspace)
 {
-    EXPECT_NE(kit::ContextMenuManager::Current(), nullptr);
-    EXPECT_NE(kit::ShellManager::Current(), nullptr);
-    EXPECT_NE(kit::KeyboardManager::Current(), nullptr);
-    kit::TooltipManager* tooltips = kit::TooltipManager::Current();
-    ASSERT_NE(tooltips, nullptr);
-    EXPECT_FALSE(m_app.InitTooltipManager()) << "once per process";
-    EXPECT_EQ(kit::TooltipManager::Current(), tooltips);
     {
-        kit::Workspace other(0);
-        EXPECT_FALSE(other.InitContextMenuManager());
-        EXPECT_FALSE(other.InitShellManager());
-        EXPECT_FALSE(other.InitKeyboardManager());
+        CQuillarnApp app;
+        app.InitWorkspaceManagers();
+        EXPECT_NE(kit::ContextMenuManager::Current(), nullptr);
+        EXPECT_NE(kit::ShellManager::Current(), nullptr);
+        EXPECT_NE(kit::KeyboardManager::Current(), nullptr);
+        kit::TooltipManager* tooltips = kit::TooltipManager::Current();
+        ASSERT_NE(tooltips, nullptr);
+        EXPECT_FALSE(app.InitTooltipManager()) << "once per process";
+        EXPECT_EQ(kit::TooltipManager::Current(), tooltips);
+        {
+            kit::Workspace other(0);
+            EXPECT_FALSE(other.InitContextMenuManager());
+            EXPECT_FALSE(other.InitShellManager());
+            EXPECT_FALSE(other.InitKeyboardManager());
+        }
+        EXPECT_NE(kit::ContextMenuManager::Current(), nullptr) << "another workspace deletes only its own";
     }
-    EXPECT_NE(kit::ContextMenuManager::Current(), nullptr) << "another workspace deletes only its own";
+    EXPECT_EQ(kit::ContextMenuManager::Current(), nullptr);
+    EXPECT_EQ(kit::ShellManager::Current(), nullptr);
+    EXPECT_EQ(kit::KeyboardManager::Current(), nullptr);
+    EXPECT_EQ(kit::TooltipManager::Current(), nullptr);
+}
+
+// A second start: the instance mutex is already held (here by this process's
+// own first one), so start-up shows its notice, without owner, and stops.
+TEST(SingleInstance, ASecondStartShowsTheNoticeAndMakesNoWindow)
+{
+    CInstanceMutex second(kTestInstanceMutexName);
+    ASSERT_TRUE(second.IsAnotherInstanceRunning());
+    std::swap(g_instanceMutex.m_dwLastError, second.m_dwLastError);
+    fw::ScriptedPrompts prompts;
+    prompts.AnswerNextMessageBox(IDOK);
+    {
+        CQuillarnApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_EQ(kit::TooltipManager::Current(), nullptr) << "stopped before the managers";
+        app.ExitInstance();
+    }
+    std::swap(g_instanceMutex.m_dwLastError, second.m_dwLastError);
+    ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
+    const auto& box = prompts.MessageBoxes()[0];
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.text, L"Another instance of application is already running");
+    EXPECT_EQ(box.caption, L"Nestorel");
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
 }
 
 TEST_F(StartedAppTest, EveryToolTipIsTheKitsInTheVisualManagersLook)

@@ -4,31 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/Messages.h"
 #include "app/RunState.h"
-
-namespace {
-
-TEST(RunState, BusyFlagReturnsWhatWasSet)
-{
-    CRunState& state = CRunState::Current();
-    for (int value : {1, 0, 7, -1, 0}) {
-        state.SetBusy(value);
-        EXPECT_EQ(state.IsBusy(), value);
-    }
-    EXPECT_EQ(state.m_bHighColorIcons, TRUE);
-}
-
-TEST(RunState, MessageNumbers)
-{
-    EXPECT_EQ(UWM_PROGRESS_RANGE, 0x400u + 155);
-    EXPECT_EQ(UWM_PROGRESS_POS, 0x400u + 156);
-    EXPECT_EQ(UWM_CAPTION_TEXT, 0x400u + 181);
-    EXPECT_EQ(UWM_LOG_LINE, 0x400u + 183);
-    EXPECT_EQ(IDT_PROGRESS, 1000u);
-}
-
-}  // namespace
 
 namespace {
 

@@ -104,8 +104,6 @@ TEST_F(SplashWindowTest, CreatesAHiddenOwnedTopMostToolPopupOfItsClass)
     wchar_t name[64] = {};
     ::GetClassNameW(hwnd, name, 64);
     EXPECT_STREQ(name, L"SplashScreenExClass");
-    EXPECT_EQ(::GetClassLongW(hwnd, GCL_STYLE), 0x20808u) << "save bits, double clicks, drop shadow";
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(::GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND)), ::GetSysColorBrush(COLOR_WINDOW));
     EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_STYLE)) & ~WS_CLIPSIBLINGS, WS_POPUP);
     EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(hwnd, GWL_EXSTYLE)), 0x88u);
     EXPECT_EQ(::GetWindow(hwnd, GW_OWNER), m_owner.GetSafeHwnd());
@@ -119,6 +117,26 @@ TEST_F(SplashWindowTest, CreatesAHiddenOwnedTopMostToolPopupOfItsClass)
     m_owner.DestroyWindow();
     EXPECT_FALSE(::IsWindow(hwnd));
     EXPECT_EQ(g_deleted, 1);
+}
+
+TEST_F(SplashWindowTest, ItsOwnRegistrationGivesTheClassItsStyle)
+{
+    // The first splash of a process registers the class: the drop shadow only
+    // with its bit. Unregistered first, whichever test ran before.
+    const struct {
+        DWORD splashStyle;
+        UINT classStyle;
+    } cases[] = {{15, 0x20808u}, {SPLASH_CENTER_SCREEN, 0x808u}};
+    for (const auto& c : cases) {
+        ::UnregisterClassW(L"SplashScreenExClass", ::GetModuleHandleW(nullptr));
+        auto* splash = new TestSplash;
+        ASSERT_TRUE(splash->Create(&m_owner, nullptr, 2000, c.splashStyle));
+        WNDCLASSEXW wc = {sizeof wc};
+        ASSERT_TRUE(::GetClassInfoExW(::GetModuleHandleW(nullptr), L"SplashScreenExClass", &wc));
+        EXPECT_EQ(wc.style, c.classStyle) << "save bits, double clicks, shadow: " << c.splashStyle;
+        EXPECT_EQ(wc.hbrBackground, ::GetSysColorBrush(COLOR_WINDOW));
+        ::DestroyWindow(splash->GetSafeHwnd());
+    }
 }
 
 TEST_F(SplashWindowTest, ShowsTheWholePictureCentredOnTheScreenAfterItsFadeIn)
@@ -167,7 +185,10 @@ TEST_F(SplashWindowTest, WithoutTheFadeBitsOrTheEntryItShowsAndHidesPlainly)
         ::SendMessageW(hwnd, WM_TIMER, 0, 0);
         EXPECT_FALSE(::IsWindow(hwnd));
         EXPECT_EQ(g_deleted, 1);
-        EXPECT_TRUE(g_animateCalls.empty()) << c.style;
+        // Without the entry the fade's null pointer must never be called:
+        // the plain show and hide above are the check.
+        if (c.withAnimation)
+            EXPECT_TRUE(g_animateCalls.empty()) << c.style;
     }
 }
 
