@@ -136,7 +136,7 @@ TEST(SingleInstance, ASecondStartShowsTheNoticeAndMakesNoWindow)
     }
     std::swap(g_instanceMutex.m_dwLastError, second.m_dwLastError);
     ASSERT_EQ(prompts.MessageBoxes().size(), 1u);
-    const auto& box = prompts.MessageBoxes()[0];
+    const auto box = prompts.MessageBoxes()[0];
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.text, L"Another instance of application is already running");
     EXPECT_EQ(box.caption, L"Nestorel");
