@@ -1,4 +1,4 @@
-# The real main window, in process under Wine.
+# The real main window, in process under Wine; the document and the view in it.
 if(WIN32)
   add_executable(app_gui_tests
     app/MainFrameFixture.cpp
@@ -15,7 +15,10 @@ if(WIN32)
     app/StartupTest.cpp
     app/AboutBoxTest.cpp
     app/CommandStateTest.cpp
+    results/QuillarnDocTest.cpp
+    results/QuillarnViewTest.cpp
   )
+  target_include_directories(app_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/app)
   target_link_libraries(app_gui_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support GTest::gtest)
   target_sources(app_gui_tests PRIVATE app/GuiTestMain.cpp)
   gtest_discover_tests(app_gui_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)

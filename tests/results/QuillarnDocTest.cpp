@@ -1,76 +1,47 @@
-// The program's document through the framework's document commands: New,
-// Open, Save and Save As change nothing that is shown, and a saved document
-// is a file of zero bytes.
-#include <gtest/gtest.h>
+// The program's document in the real main window, through the menu's file
+// commands and the application's own command map: New, Open, Save and Save As
+// change nothing that is shown, and a saved document is a file of zero bytes.
+#include "MainFrameFixture.h"
 
-#include <windows.h>
-
-#include "support/WinTempFiles.h"
-#include "FwTestIds.h"
-#include "fw/DocTemplate.h"
-#include "fw/FrameWnd.h"
-#include "fw/ScriptedPrompts.h"
-#include "fw/View.h"
-#include "fw/WinApp.h"
+#include "app/Messages.h"
+#include "fw/StdIds.h"
+#include "kit/GridCtrl.h"
+#include "results/BrisoltGridCtrl.h"
 #include "results/QuillarnDoc.h"
+#include "results/QuillarnView.h"
+#include "support/WinTempFiles.h"
 
 namespace {
 
-// A view that shows something, so that "nothing shown changes" can be seen.
-class ShowingView : public fw::View {
-    FW_DECLARE_DYNCREATE(ShowingView)
-};
-FW_IMPLEMENT_DYNCREATE(ShowingView, fw::View)
-
-class TestFrame : public fw::FrameWnd {
-    FW_DECLARE_DYNCREATE(TestFrame)
-};
-FW_IMPLEMENT_DYNCREATE(TestFrame, fw::FrameWnd)
-
-class App : public fw::WinApp {
-    FW_DECLARE_MESSAGE_MAP()
-};
-FW_BEGIN_MESSAGE_MAP(App, fw::WinApp)
-FW_ON_COMMAND(ID_FILE_NEW, &fw::WinApp::OnFileNew)
-FW_ON_COMMAND(ID_FILE_OPEN, &fw::WinApp::OnFileOpen)
-FW_END_MESSAGE_MAP()
-
-class QuillarnDocTest : public ::testing::Test {
+class QuillarnDocTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        m_app.AddDocTemplate(new fw::SingleDocTemplate(IDR_TESTFRAME, FW_RUNTIME_CLASS(CQuillarnDoc),
-                                                       FW_RUNTIME_CLASS(TestFrame), FW_RUNTIME_CLASS(ShowingView)));
-        m_app.OnFileNew();
-        ASSERT_NE(m_app.m_pMainWnd, nullptr);
-        m_frame = dynamic_cast<fw::FrameWnd*>(m_app.m_pMainWnd);
+        MainFrameTest::SetUp();
+        ASSERT_NE(m_frame, nullptr);
         m_doc = dynamic_cast<CQuillarnDoc*>(m_frame->GetActiveDocument());
         ASSERT_NE(m_doc, nullptr);
-        m_view = m_frame->GetDlgItem(fw::kIdwPaneFirst);
-        ::SetWindowTextW(m_view, L"entries shown");
+        m_view = m_frame->GetActiveView();
+        // Something shown, so that "nothing shown changes" can be seen.
+        kit::GridCtrl* grid = m_frame->m_pGridCtrl;
+        grid->AddRow(grid->CreateRow(grid->GetColumnCount()));
+        m_frame->m_strLogLine = L"entries shown";
+        m_frame->SendMessage(UWM_LOG_LINE, 0, 0);
+        m_log = LogLines();
     }
-    void TearDown() override
-    {
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-    }
-    void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     void ExpectNothingShownChanged()
     {
         EXPECT_EQ(m_app.m_pMainWnd, m_frame);
         EXPECT_EQ(m_frame->GetActiveDocument(), m_doc);
-        EXPECT_EQ(m_frame->GetDlgItem(fw::kIdwPaneFirst), m_view);
-        wchar_t text[64] = {};
-        ::GetWindowTextW(m_view, text, 64);
-        EXPECT_STREQ(text, L"entries shown");
+        EXPECT_EQ(m_frame->GetActiveView(), m_view);
+        EXPECT_EQ(m_frame->m_pGridCtrl->GetRowCount(), 1);
+        EXPECT_EQ(LogLines(), m_log);
         EXPECT_TRUE(m_prompts.MessageBoxes().empty());
     }
 
-    App m_app;
-    fw::ScriptedPrompts m_prompts;
-    fw::FrameWnd* m_frame = nullptr;
     CQuillarnDoc* m_doc = nullptr;
-    HWND m_view = nullptr;
+    fw::View* m_view = nullptr;
+    std::vector<std::wstring> m_log;
 };
 
 TEST_F(QuillarnDocTest, IsCreatedFromItsRuntimeClass)

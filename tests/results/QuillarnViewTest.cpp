@@ -1,52 +1,27 @@
-// The program's view in a test frame: its client is the result grid, a
-// window with id 1 whose object is a CBrisoltGridCtrl, sized with the view,
+// The program's view in the real main window: its client is the result grid,
+// a window with id 1 whose object is a CBrisoltGridCtrl, sized with the view,
 // given the view's focus, and gone with the view.
-#include <gtest/gtest.h>
-
-#include <windows.h>
-#include <commctrl.h>
+#include "MainFrameFixture.h"
 
 #include <cstdlib>
 
-#include "FwTestIds.h"
-#include "fw/DocTemplate.h"
-#include "fw/FrameWnd.h"
-#include "fw/ScriptedPrompts.h"
-#include "fw/WinApp.h"
+#include "fw/StdIds.h"
 #include "results/BrisoltGridCtrl.h"
 #include "results/QuillarnDoc.h"
 #include "results/QuillarnView.h"
 
 namespace {
 
-class TestFrame : public fw::FrameWnd {
-    FW_DECLARE_DYNCREATE(TestFrame)
-};
-FW_IMPLEMENT_DYNCREATE(TestFrame, fw::FrameWnd)
-
-class QuillarnViewTest : public ::testing::Test {
+class QuillarnViewTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        INITCOMMONCONTROLSEX icc = {sizeof icc, 0xFF};
-        ::InitCommonControlsEx(&icc);
-        m_app.AddDocTemplate(new fw::SingleDocTemplate(IDR_TESTFRAME, FW_RUNTIME_CLASS(CQuillarnDoc),
-                                                       FW_RUNTIME_CLASS(TestFrame), FW_RUNTIME_CLASS(CQuillarnView)));
-        m_app.OnFileNew();
-        m_frame = dynamic_cast<fw::FrameWnd*>(m_app.m_pMainWnd);
+        MainFrameTest::SetUp();
         ASSERT_NE(m_frame, nullptr);
         m_view = dynamic_cast<CQuillarnView*>(m_frame->GetActiveView());
         ASSERT_NE(m_view, nullptr);
     }
-    void TearDown() override
-    {
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-    }
 
-    fw::WinApp m_app;
-    fw::ScriptedPrompts m_prompts;
-    fw::FrameWnd* m_frame = nullptr;
     CQuillarnView* m_view = nullptr;
 };
 
@@ -58,13 +33,13 @@ TEST_F(QuillarnViewTest, ClientIsTheResultGrid)
     ASSERT_NE(grid, nullptr);
     EXPECT_NE(dynamic_cast<CBrisoltGridCtrl*>(fw::Wnd::FromHandle(grid)), nullptr);
     EXPECT_EQ(m_view->GetGridCtrl(), fw::Wnd::FromHandle(grid));
+    EXPECT_EQ(m_view->GetGridCtrl(), m_frame->m_pGridCtrl);
     EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(grid, GWL_STYLE)) & (WS_CHILD | WS_VISIBLE),
               static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
 }
 
 TEST_F(QuillarnViewTest, GridFollowsTheViewsSizeFromTheTopLeftCorner)
 {
-    m_frame->ShowWindow(SW_SHOW);
     for (SIZE size : {SIZE{800, 600}, SIZE{1000, 700}, SIZE{420, 300}}) {
         m_frame->MoveWindow(0, 0, size.cx, size.cy);
         RECT client, grid;
@@ -91,7 +66,6 @@ TEST_F(QuillarnViewTest, GridFollowsTheViewsSizeFromTheTopLeftCorner)
 
 TEST_F(QuillarnViewTest, FocusGoesToTheGrid)
 {
-    m_frame->ShowWindow(SW_SHOW);
     m_view->SetFocus();
     HWND focus = ::GetFocus();
     HWND grid = m_view->GetDlgItem(1);
@@ -102,6 +76,7 @@ TEST_F(QuillarnViewTest, GridGoesWithTheView)
 {
     HWND grid = m_view->GetDlgItem(1);
     m_frame->DestroyWindow();
+    m_frame = nullptr;
     EXPECT_FALSE(::IsWindow(grid));
     EXPECT_EQ(fw::Wnd::FromHandle(grid), nullptr);
 }
