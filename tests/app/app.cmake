@@ -21,7 +21,7 @@ if(WIN32)
   target_include_directories(app_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/app)
   target_link_libraries(app_gui_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support GTest::gtest)
   target_sources(app_gui_tests PRIVATE app/GuiTestMain.cpp)
-  gtest_discover_tests(app_gui_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+  nestorel_discover_tests(app_gui_tests PROPERTIES RESOURCE_LOCK nestorel_app_gui)
 endif()
 
 # Figures of a scan in the real window; run by scripts/bench, not by ctest.
@@ -37,5 +37,5 @@ if(WIN32)
                  app/GuiTestMain.cpp)
   target_link_libraries(app_failure_tests PRIVATE nestorel_app nestorel_res nestorel_fw_testing nestorel_test_support
                         GTest::gtest)
-  gtest_discover_tests(app_failure_tests DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK nestorel_app_gui)
+  nestorel_discover_tests(app_failure_tests PROPERTIES RESOURCE_LOCK nestorel_app_gui)
 endif()

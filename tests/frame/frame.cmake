@@ -3,7 +3,7 @@ include(${CMAKE_SOURCE_DIR}/kit/ribbon.cmake)
 
 add_executable(ribbon_layout_tests ${CMAKE_CURRENT_LIST_DIR}/RibbonLayoutTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MenuStripLayoutTest.cpp)
 target_link_libraries(ribbon_layout_tests PRIVATE nestorel_ribbon_layout GTest::gtest_main)
-gtest_discover_tests(ribbon_layout_tests DISCOVERY_MODE PRE_TEST)
+nestorel_discover_tests(ribbon_layout_tests)
 
 if(WIN32)
   include(${CMAKE_SOURCE_DIR}/frame/ribbon.cmake)
@@ -17,12 +17,12 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/RibbonImagesTest.cpp
   )
   target_link_libraries(ribbon_gui_tests PRIVATE ribbon_test_frame nestorel_res GTest::gtest_main)
-  gtest_discover_tests(ribbon_gui_tests DISCOVERY_MODE PRE_TEST PROPERTIES RUN_SERIAL TRUE)
+  nestorel_discover_tests(ribbon_gui_tests PROPERTIES RUN_SERIAL TRUE)
 
   # Real mouse and keyboard input goes to whatever is in front: run alone.
   add_executable(ribbon_input_tests ${CMAKE_CURRENT_LIST_DIR}/RibbonInputTest.cpp)
   target_link_libraries(ribbon_input_tests PRIVATE ribbon_test_frame nestorel_res GTest::gtest_main)
-  gtest_discover_tests(ribbon_input_tests DISCOVERY_MODE PRE_TEST PROPERTIES RUN_SERIAL TRUE)
+  nestorel_discover_tests(ribbon_input_tests PROPERTIES RUN_SERIAL TRUE)
 
   # Shows the ribbon for screenshots and prints its figures (not a test).
   add_executable(ribbon_demo ${CMAKE_CURRENT_LIST_DIR}/RibbonDemo.cpp)

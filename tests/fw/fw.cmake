@@ -5,7 +5,7 @@ add_executable(fw_tests
   fw/RuntimeClassTest.cpp
 )
 target_link_libraries(fw_tests PRIVATE nestorel_fw GTest::gtest_main)
-gtest_discover_tests(fw_tests DISCOVERY_MODE PRE_TEST)
+nestorel_discover_tests(fw_tests)
 
 if(WIN32)
   # Real windows under Wine, driven in-process.
@@ -21,5 +21,5 @@ if(WIN32)
   )
   target_include_directories(fw_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw)
   target_link_libraries(fw_gui_tests PRIVATE nestorel_fw_testing nestorel_test_support GTest::gtest_main)
-  gtest_discover_tests(fw_gui_tests DISCOVERY_MODE PRE_TEST)
+  nestorel_discover_tests(fw_gui_tests)
 endif()

@@ -7,7 +7,7 @@ add_executable(kit_grid_model_tests
   ${CMAKE_CURRENT_LIST_DIR}/GridRowInboxTest.cpp
 )
 target_link_libraries(kit_grid_model_tests PRIVATE nestorel_kit_grid_model GTest::gtest_main)
-gtest_discover_tests(kit_grid_model_tests DISCOVERY_MODE PRE_TEST)
+nestorel_discover_tests(kit_grid_model_tests)
 
 if(WIN32)
   # The grid window and the result grid, driven in-process under Wine.
@@ -20,7 +20,7 @@ if(WIN32)
   )
   target_include_directories(kit_grid_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fw ${CMAKE_CURRENT_LIST_DIR})
   target_link_libraries(kit_grid_gui_tests PRIVATE nestorel_results nestorel_test_support GTest::gtest_main)
-  gtest_discover_tests(kit_grid_gui_tests DISCOVERY_MODE PRE_TEST)
+  nestorel_discover_tests(kit_grid_gui_tests)
 
   # Shows the result grid with cache-like rows, for screenshots.
   add_executable(grid_demo WIN32 ${CMAKE_CURRENT_LIST_DIR}/GridDemo.cpp ${CMAKE_CURRENT_LIST_DIR}/GridTestSupport.cpp)

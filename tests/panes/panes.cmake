@@ -10,4 +10,4 @@ add_executable(panes_logic_tests
   ${CMAKE_CURRENT_LIST_DIR}/ProgressStateTest.cpp
 )
 target_link_libraries(panes_logic_tests PRIVATE nestorel_kit_docking_logic GTest::gtest_main)
-gtest_discover_tests(panes_logic_tests DISCOVERY_MODE PRE_TEST)
+nestorel_discover_tests(panes_logic_tests)

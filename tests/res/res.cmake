@@ -9,7 +9,7 @@ if(WIN32)
     res/ResourceData.cpp
   )
   target_link_libraries(res_tests PRIVATE nestorel_res GTest::gtest_main windowscodecs ole32 version)
-  gtest_discover_tests(res_tests DISCOVERY_MODE PRE_TEST)
+  nestorel_discover_tests(res_tests)
 
   # The program imports only libraries that Windows never looks for beside it.
   if(TARGET Nestorel)
