@@ -45,7 +45,19 @@ std::vector<FileDialogRequest> ScriptedPrompts::FileDialogs() const
 int ScriptedPrompts::Unexpected() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_unexpected;
+    return static_cast<int>(m_unscripted.size());
+}
+
+std::vector<std::wstring> ScriptedPrompts::UnscriptedTexts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unscripted;
+}
+
+int ScriptedPrompts::UnusedAnswers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_buttons.size() + m_files.size());
 }
 
 int ScriptedPrompts::AnswerMessageBox(const MessageBoxRequest& request)
@@ -53,7 +65,7 @@ int ScriptedPrompts::AnswerMessageBox(const MessageBoxRequest& request)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_boxes.push_back(request);
     if (m_buttons.empty()) {
-        ++m_unexpected;
+        m_unscripted.push_back(request.text);
         return IDCANCEL;
     }
     const int button = m_buttons.front();
@@ -66,7 +78,7 @@ FileDialogAnswer ScriptedPrompts::AnswerFileDialog(const FileDialogRequest& requ
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dialogs.push_back(request);
     if (m_files.empty()) {
-        ++m_unexpected;
+        m_unscripted.push_back(L"file dialog: " + request.title);
         return FileDialogAnswer{};
     }
     FileDialogAnswer answer = m_files.front();

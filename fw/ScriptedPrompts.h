@@ -27,6 +27,10 @@ public:
     std::vector<MessageBoxRequest> MessageBoxes() const;
     std::vector<FileDialogRequest> FileDialogs() const;
     int Unexpected() const;
+    // The texts of the boxes and the titles of the dialogs nobody scripted.
+    std::vector<std::wstring> UnscriptedTexts() const;
+    // Answers queued and never asked for.
+    int UnusedAnswers() const;
 
     int AnswerMessageBox(const MessageBoxRequest& request) override;
     FileDialogAnswer AnswerFileDialog(const FileDialogRequest& request) override;
@@ -38,7 +42,7 @@ private:
     std::deque<FileDialogAnswer> m_files;
     std::vector<MessageBoxRequest> m_boxes;
     std::vector<FileDialogRequest> m_dialogs;
-    int m_unexpected = 0;
+    std::vector<std::wstring> m_unscripted;
 };
 
 }  // namespace fw

@@ -46,18 +46,22 @@ HMENU MenuOf(HWND popup)
     return reinterpret_cast<HMENU>(::SendMessageW(popup, MN_GETHMENU, 0, 0));
 }
 
-// Waits for count pop-ups; the innermost's menu, or null on time-out.
+// Waits for count pop-ups and gives the innermost's menu; a pop-up that does
+// not open fails the test (a null menu would read as unmarked). The menu
+// loop sends its command-update before it shows a pop-up.
 HMENU WaitForPopups(std::size_t count)
 {
-    for (int i = 0; i < 300; ++i) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
         const std::vector<HWND> popups = OpenPopups();
-        if (popups.size() == count) {
-            ::Sleep(30);  // its command-update has run before it shows
-            return MenuOf(popups.back());
+        if (popups.size() == count)
+            if (HMENU menu = MenuOf(popups.back())) return menu;
+        if (::GetTickCount() - start > 3000) {
+            ADD_FAILURE() << count << " pop-up(s) did not open; " << popups.size() << " showing";
+            return nullptr;
         }
         ::Sleep(10);
     }
-    return nullptr;
 }
 
 void Key(UINT key)

@@ -81,7 +81,7 @@ protected:
         if (!m_frame) return;
         ::SetWindowPos(m_frame->m_hWnd, HWND_TOP, 0, 0, 900, 600, SWP_SHOWWINDOW);
         ::SetForegroundWindow(m_frame->m_hWnd);
-        PumpUntil([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; }, 3000);
+        EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; }, 3000));
         PumpPending();
         // The program's loop has gone idle once before the user's first
         // click: Stop shows grey.
@@ -110,10 +110,10 @@ protected:
     static void ClickAt(POINT screen)
     {
         Send(MouseInputAt(screen));
-        WaitFor([&] {
+        EXPECT_TRUE(WaitFor([&] {
             POINT at;
             return ::GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-        }, 2000);
+        }, 2000));
         Send(MouseInputAt(screen, MOUSEEVENTF_LEFTDOWN));
         ::Sleep(30);
         Send(MouseInputAt(screen, MOUSEEVENTF_LEFTUP));

@@ -261,8 +261,7 @@ TEST_F(ExportCommandTest, WhileSaveWritesTheWindowAnswersWithProgressAndTheWaitC
     EXPECT_TRUE(watcher.sawWaitCursor);
     EXPECT_EQ(MessageTexts().back(), L"Saving process completed.");
     EXPECT_FALSE(m_frame->m_statusBar.m_progress.IsWindowVisible());
-    PumpUntil([&] { return watcher.sawArrowOtherwise; }, 2000);
-    EXPECT_TRUE(watcher.sawArrowOtherwise) << "the wait cursor stayed after the saving";
+    EXPECT_TRUE(PumpUntil([&] { return watcher.sawArrowOtherwise; }, 2000)) << "the wait cursor stayed after the saving";
 }
 
 TEST_F(ExportCommandTest, AStopWhileSaveWritesEndsItWithoutTheTable)

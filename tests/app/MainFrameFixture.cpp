@@ -1,5 +1,7 @@
 #include "MainFrameFixture.h"
 
+#include "support/PromptCheck.h"
+
 #include <commctrl.h>
 
 #include <atomic>
@@ -53,6 +55,7 @@ void MainFrameTest::TearDown()
     }
     CRunState::Current().SetBusy(0);
     DeleteTestKey();
+    ExpectEveryPromptScripted(m_prompts);
 }
 
 bool MainFrameTest::PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)

@@ -128,7 +128,8 @@ TEST_F(MainFrameTest, StopAnsweredYesEndsTheScanWithItsClosingTexts)
     Command(ID_CMD_OPEN);
     ASSERT_TRUE(CRunState::Current().IsBusy());
     // Let some rows arrive, then stop.
-    PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10 || !m_frame->IsScanRunning(); });
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10; }));
+    ASSERT_TRUE(m_frame->IsScanRunning());
     m_prompts.AnswerNextMessageBox(IDYES);  // the question
     m_prompts.AnswerNextMessageBox(IDOK);   // the notice
     Command(ID_CMD_STOP);
@@ -145,11 +146,18 @@ TEST_F(MainFrameTest, StopAnsweredYesEndsTheScanWithItsClosingTexts)
 
 TEST_F(MainFrameTest, StopAnsweredNoChangesNothing)
 {
-    CRunState::Current().SetBusy(1);
+    TempFile file(RealisticFile(3000));
+    m_prompts.AnswerNextFileDialog(W(file.Path()));
+    Command(ID_CMD_OPEN);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10; }));
+    ASSERT_TRUE(m_frame->IsScanRunning());
     m_prompts.AnswerNextMessageBox(IDNO);
     Command(ID_CMD_STOP);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Are you sure to stop the running process?"});
     EXPECT_EQ(CRunState::Current().IsBusy(), 1);
-    CRunState::Current().SetBusy(0);
+    m_prompts.AnswerNextMessageBox(IDOK);  // the notice
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsScanRunning(); }));
+    EXPECT_EQ(m_frame->m_pGridCtrl->GetRowCount(), 3001) << "the scan ran to its end";
 }
 
 TEST_F(MainFrameTest, TheCacheFileIsNeverChanged)

@@ -171,7 +171,7 @@ TEST_F(ScanOwnershipTest, AStoppedScanRefusesEverythingUntilItsWorkerHasReturned
 {
     TempFile file(RealisticFile(3000));
     StartScan(file.Path());
-    PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10 || !m_frame->IsScanRunning(); });
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10; }));
     const DWORD uiThread = ::GetCurrentThreadId();
     int rowsAdded = -1;
     int position = -1;
@@ -207,7 +207,7 @@ TEST_F(ScanOwnershipTest, DestroyingTheWindowDuringAScanEndsTheWorkerWithoutANot
 {
     TempFile file(RealisticFile(3000));
     StartScan(file.Path());
-    PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10 || !m_frame->IsScanRunning(); });
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 10; }));
     ASSERT_TRUE(m_frame->IsScanRunning());
     {
         Watchdog watchdog(60000, "destroying the main window during a scan");

@@ -15,6 +15,7 @@
 #include "fw/Document.h"
 #include "fw/FrameWnd.h"
 #include "fw/ScriptedPrompts.h"
+#include "support/PromptCheck.h"
 #include "fw/View.h"
 #include "fw/WinApp.h"
 
@@ -113,6 +114,7 @@ protected:
     {
         if (m_app.m_pMainWnd)
             m_app.m_pMainWnd->DestroyWindow();
+        ExpectEveryPromptScripted(m_prompts);
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
     // Opens the pop-up at position index of the menu bar (or of a pop-up) for the update handlers.

@@ -1,15 +1,6 @@
 // The scan worker's sequence against a recording main window.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -178,37 +169,47 @@ TEST(ScanWorker, AFileThatCannotBeOpenedShowsAndLogsNothing)
     EXPECT_NE(host.reader, nullptr);
 }
 
-TEST(ScanWorker, AStopDuringTheFillingKeepsTheRowsAdded)
+// A Stop (the flag cleared by the user-interface thread) keeps the rows added
+// so far; the closing texts and notice follow all the same.
+TEST(ScanWorker, AStopKeepsTheRowsAddedSoFar)
 {
-    Nk2Builder b;
-    for (int i = 0; i < 10; ++i)
-        b.Row({Unicode(0x6001, u"x")});
-    TempFile file(b.Build());
-    FakeHost host(file.Path());
-    host.onRow = [](std::size_t added) {
-        if (added == 4)
-            CRunState::Current().SetBusy(0);
+    struct Case {
+        const char* when;
+        std::function<void(FakeHost&)> stop;
+        int rowsAdded;
     };
-    const auto journal = Scan(host);
-    EXPECT_EQ(host.rows.size(), 4u);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), u"log Total records found: [4]"), journal.end());
-    EXPECT_NE(std::find(journal.begin(), journal.end(), u"caption " + file.Path() + u" [4]"), journal.end());
-    // The notice follows all the same, with the flag already clear.
-    EXPECT_NE(std::find(journal.begin(), journal.end(), u"notice Scanning completed for selected file."),
-              journal.end());
-}
-
-TEST(ScanWorker, AStopDuringTheScanningAddsNoRow)
-{
-    TempFile file(RealisticFile(20));
-    FakeHost host(file.Path());
-    host.onMessage = [](const RecordedMessage& m) {
-        if (m.message == UWM_PROGRESS_RANGE && m.lParam == 1000)
-            CRunState::Current().SetBusy(0);
+    const std::vector<Case> cases = {
+        {"during the scanning",
+         [](FakeHost& host) {
+             host.onMessage = [](const RecordedMessage& m) {
+                 if (m.message == UWM_PROGRESS_RANGE && m.lParam == 1000)
+                     CRunState::Current().SetBusy(0);
+             };
+         },
+         0},
+        {"during the filling",
+         [](FakeHost& host) {
+             host.onRow = [](std::size_t added) {
+                 if (added == 4)
+                     CRunState::Current().SetBusy(0);
+             };
+         },
+         4},
     };
-    const auto journal = Scan(host);
-    EXPECT_TRUE(host.rows.empty());
-    EXPECT_NE(std::find(journal.begin(), journal.end(), u"log Total records found: [0]"), journal.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        TempFile file(RealisticFile(20));
+        FakeHost host(file.Path());
+        c.stop(host);
+        const auto journal = Scan(host);
+        const std::u16string total = u"[" + DecimalText(c.rowsAdded) + u"]";
+        EXPECT_EQ(host.rows.size(), static_cast<std::size_t>(c.rowsAdded));
+        EXPECT_NE(std::find(journal.begin(), journal.end(), u"log Total records found: " + total), journal.end());
+        const std::u16string caption = c.rowsAdded ? u"caption " + file.Path() + u" " + total : u"caption ";
+        EXPECT_NE(std::find(journal.begin(), journal.end(), caption), journal.end());
+        EXPECT_NE(std::find(journal.begin(), journal.end(), u"notice Scanning completed for selected file."),
+                  journal.end());
+    }
 }
 
 TEST(ScanWorker, ReplacesThePreviousReader)
@@ -295,28 +296,6 @@ TEST(ScanWorker, AFailingNoticeStillClearsTheFlagAndHidesTheBar)
     EXPECT_EQ(journal.back(), u"hide progress");
 }
 
-#ifndef _WIN32
-// The descriptor of this process that has path open.
-int DescriptorOf(const std::u16string& path)
-{
-    char wanted[PATH_MAX];
-    const std::string native(path.begin(), path.end());
-    if (!::realpath(native.c_str(), wanted))
-        return -1;
-    DIR* dir = ::opendir("/proc/self/fd");
-    int found = -1;
-    while (dirent* entry = dir ? ::readdir(dir) : nullptr) {
-        char target[PATH_MAX] = {};
-        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
-        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == wanted)
-            found = std::atoi(entry->d_name);
-    }
-    if (dir)
-        ::closedir(dir);
-    return found;
-}
-
 // The system refuses reads half-way through the file: the scan ends with the
 // rows read so far and says the file could not be read to its end.
 TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
@@ -328,12 +307,10 @@ TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
         // The first position of the scanning: the first block has been read.
         if (broken || m.message != UWM_PROGRESS_POS || host.timerStopped)
             return;
-        const int fd = DescriptorOf(file.Path());
-        ASSERT_GE(fd, 0);
-        // A directory in its place: every later read fails in the system.
-        const int dir = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_EQ(::dup2(dir, fd), fd);
-        ::close(dir);
+        // Its handle closed under the reader: every later read fails in the
+        // system (the worker waits in this message meanwhile).
+        ASSERT_NE(host.reader, nullptr);
+        host.reader->m_file.Close();
         broken = true;
     };
     const auto journal = Scan(host);
@@ -345,7 +322,6 @@ TEST(ScanWorker, AReadFailureHalfWayEndsWithItsClosingText)
     EXPECT_TRUE(Contains(journal, u"log Total records found: [" + DecimalText(static_cast<long long>(host.rows.size())) + u"]"));
     EXPECT_EQ(journal.back(), u"hide progress");
 }
-#endif
 
 }  // namespace
 
