@@ -37,12 +37,6 @@ protected:
         m_frame->m_strLogLine = line;
         EXPECT_EQ(m_frame->SendMessage(UWM_LOG_LINE, 0, 0), 1);
     }
-
-    void ResizeFileView(int width)
-    {
-        m_frame->SetPaneSize(&m_frame->m_fileView, width);
-        PumpPending();
-    }
 };
 
 TEST_F(MainWindowPanes, BothPanesRegisterWithTheMainWindowWhileCreated)
@@ -72,28 +66,22 @@ TEST_F(MainWindowPanes, TreeSettings)
     EXPECT_EQ(ImageList_GetImageCount(images), 3);
 }
 
+// The tree fills the pane's client area less a one-pixel frame; a client
+// two pixels wide or less gives it no width.
 TEST_F(MainWindowPanes, TreeFillsTheClientAreaLessAOnePixelFrameAtEverySize)
 {
-    for (int width : {200, 260, 40, 26}) {
-        ResizeFileView(width);
-        RECT client;
-        m_frame->m_fileView.GetClientRect(&client);
-        RECT tree = RectInParent(Tree());
-        EXPECT_EQ(tree.left, 1) << width;
-        EXPECT_EQ(tree.top, 1) << width;
-        EXPECT_EQ(tree.right, client.right - 1) << width;
-        EXPECT_EQ(tree.bottom, client.bottom - 1) << width;
-    }
-}
-
-TEST_F(MainWindowPanes, ClientTwoPixelsWideOrLessGivesTheTreeNoWidth)
-{
-    for (int width : {2, 1, 0}) {
-        m_frame->m_fileView.SetWindowPos(nullptr, 0, 0, width, 300, SWP_NOZORDER | SWP_NOMOVE);
-        RECT tree;
-        Tree().GetWindowRect(&tree);
-        EXPECT_EQ(tree.right - tree.left, 0) << width;
-        EXPECT_EQ(tree.bottom - tree.top, 300 - m_frame->m_fileView.GetCaptionHeight() - 2) << width;
+    struct Case {
+        int paneWidth;
+        int treeWidth;
+    };
+    for (const Case c : {Case{200, 198}, Case{260, 258}, Case{40, 38}, Case{26, 24}, Case{3, 1}, Case{2, 0},
+                         Case{1, 0}, Case{0, 0}}) {
+        m_frame->m_fileView.SetWindowPos(nullptr, 0, 0, c.paneWidth, 300, SWP_NOZORDER | SWP_NOMOVE);
+        const RECT tree = RectInParent(Tree());
+        EXPECT_EQ(tree.left, 1) << c.paneWidth;
+        EXPECT_EQ(tree.top, 1) << c.paneWidth;
+        EXPECT_EQ(tree.right - tree.left, c.treeWidth) << c.paneWidth;
+        EXPECT_EQ(tree.bottom - tree.top, 300 - m_frame->m_fileView.GetCaptionHeight() - 2) << c.paneWidth;
     }
 }
 

@@ -162,6 +162,14 @@ e2e_wait_exit() {
   kill -0 "$E2E_UNIX_PID" 2>/dev/null && e2e_fail "the program did not exit within $seconds s"
   E2E_EXIT_CODE=0
   wait "$E2E_UNIX_PID" || E2E_EXIT_CODE=$?
+  local crash
+  if crash=$(_e2e_crashes); then e2e_fail "a program crashed: $crash"; fi
+}
+
+# The first crash that Wine reported for a program of the case: Wine has
+# ended crashed processes with 0, so their exit codes alone do not tell.
+_e2e_crashes() {
+  [ -n "$E2E_CASE_DIR" ] && grep -H -m 1 -i "unhandled" "$E2E_CASE_DIR"/app*.err 2>/dev/null | head -n 1 | grep .
 }
 
 # e2e_expect_exit CODE [SECONDS]: the program started last ends with CODE.
@@ -233,7 +241,7 @@ e2e_expect_contains() {
 # ---- running a case ---------------------------------------------------------
 
 _e2e_teardown() {
-  local rc=$? i
+  local rc=$? i crash
   set +e
   if [ $rc -ne 0 ] && [ $rc -ne 77 ] && [ -n "$E2E_CASE_DIR" ]; then
     e2e_screenshot failure >/dev/null
@@ -247,6 +255,10 @@ _e2e_teardown() {
       wait "${E2E_UNIX_PIDS[$i]}" 2>/dev/null
     fi
   done
+  if [ $rc -eq 0 ] && crash=$(_e2e_crashes); then
+    echo "FAIL [$E2E_CASE]: a program crashed: $crash" >&2
+    rc=1
+  fi
   [ -n "$E2E_OWNS_ENV" ] && wine_env_down
   [ $rc -eq 0 ] && echo "e2e: $E2E_CASE passed in $(( ($(date +%s%N) - _e2e_started) / 1000000 )) ms"
   exit $rc
