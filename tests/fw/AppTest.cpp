@@ -138,13 +138,22 @@ TEST(WinApp, FrameworkMessageBoxTakesTheTitleAndAnIcon)
     EXPECT_EQ(prompts.Unexpected(), 0);
 }
 
-TEST(Prompts, UnscriptedPromptsAreCancelledAndCounted)
+// What the tests' end-of-test check reads: the prompts nobody scripted, by
+// text, and the answers no prompt took.
+TEST(Prompts, UnscriptedPromptsAreCancelledAndRecordedAndUnusedAnswersCounted)
 {
     fw::ScriptedPrompts prompts;
     EXPECT_EQ(fw::Prompts::MessageBox(nullptr, L"t", L"c", MB_YESNO), IDCANCEL);
     fw::FileDialogRequest request;
+    request.title = L"Open";
     EXPECT_FALSE(fw::Prompts::FileDialog(request).ok);
     EXPECT_EQ(prompts.Unexpected(), 2);
+    EXPECT_EQ(prompts.UnscriptedTexts(), (std::vector<std::wstring>{L"t", L"file dialog: Open"}));
+    prompts.AnswerNextMessageBox(IDOK);
+    prompts.CancelNextFileDialog();
+    prompts.AnswerNextMessageBox(IDNO);
+    EXPECT_EQ(fw::Prompts::MessageBox(nullptr, L"u", L"c", MB_OK), IDOK);
+    EXPECT_EQ(prompts.UnusedAnswers(), 2);
 }
 
 TEST(Prompts, FilterBecomesTheSystemsDoubleNullList)
