@@ -50,7 +50,7 @@ void MainFrameTest::SetUp()
 void MainFrameTest::TearDown()
 {
     if (m_frame) {
-        PumpUntil([&] { return !m_frame->IsScanRunning(); });
+        EXPECT_TRUE(PumpUntil([&] { return !m_frame->IsScanRunning(); })) << "a scan still ran at the test's end";
         m_frame->DestroyWindow();
     }
     CRunState::Current().SetBusy(0);
