@@ -68,6 +68,7 @@ struct Figures {
     double heapPerFileByte = 0;
 };
 std::map<std::size_t, Figures> g_figures;
+bool g_failed = false;
 
 void BM_ReaderScanAndGroup(benchmark::State& state)
 {
@@ -133,8 +134,11 @@ void BM_ReaderScanAndGroup(benchmark::State& state)
         groupRatio.push_back(rg / fg);
         totalRatio.push_back((rs + rg) / (fs + fg));
     }
-    if (rows != floorRows)
+    if (rows != floorRows) {
         state.SkipWithError("the floor made another number of rows than the reader");
+        g_failed = true;
+        return;
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size));
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["scan_ms"] = Median(readerScan) * 1e3;
@@ -160,6 +164,8 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_failed)
+        return 1;
     for (const std::size_t entries : {std::size_t(2000), std::size_t(100000)}) {
         const auto it = g_figures.find(entries);
         if (it == g_figures.end())

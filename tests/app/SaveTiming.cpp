@@ -260,6 +260,7 @@ TEST_F(SaveTiming, FloorOfAGivenFile)
         GTEST_SKIP() << "NESTOREL_SAVE_FLOOR_FILE and NESTOREL_SAVE_FLOOR_DIR are not set";
     const std::string file(given), folder(under);
     ScanFile(std::wstring(file.begin(), file.end()));
+    ASSERT_GT(m_frame->m_pReader->m_rows.size(), 1u) << "the cache file gave no entries";
     const std::vector<NamedFile> files = SameFiles(m_frame->m_pReader->m_rows);
     const std::u16string path(folder.begin(), folder.end());
     ASSERT_EQ(FilesIn(path), 0u) << "the floor's folder is not empty";

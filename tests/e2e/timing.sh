@@ -40,12 +40,13 @@ timed_save() {
   timed_ok "$1/entries.csv" "Saving process completed."
 }
 
-# save_floor UNIX_DIR: the floor of the Save of $saving into the empty folder,
+# save_floor UNIX_DIR: the floor of the Save of $saving into the empty folder
+# (read from a copy: the program keeps the file it scanned open to itself),
 # from the in-process tool in the same prefix, on the same CPU, while the
 # program waits; prints its ms and files.
 save_floor() {
   local out="$E2E_CASE_DIR/floor.out" line
-  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$saving")" NESTOREL_SAVE_FLOOR_DIR="$(e2e_winpath "$1")" _e2e_wine "$E2E_TIMING_EXE" \
+  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$saving_copy")" NESTOREL_SAVE_FLOOR_DIR="$(e2e_winpath "$1")" _e2e_wine "$E2E_TIMING_EXE" \
     --gtest_filter='SaveTiming.FloorOfAGivenFile' >"$out" 2>&1 </dev/null ||
     e2e_fail "the timing tool failed: $(tail -n 5 "$out")"
   line=$(tr -d '\r' <"$out" | sed -n 's/^save floor of \([0-9]*\) files: \([0-9.]*\) ms$/\2 \1/p')
@@ -55,19 +56,32 @@ save_floor() {
 
 files_in() { find "$1" -maxdepth 1 -type f | wc -l; }
 
+# must_ms WHAT VALUE: a figure from a subshell, which cannot end the case
+# itself when its box was not the expected one.
+must_ms() {
+  [[ "$2" =~ ^[0-9]+(\.[0-9]+)?$ ]] || e2e_fail "$1 was not timed (got '$2')"
+  echo "$2"
+}
+
 nestorel_times_scan_and_save() {
   local one big
   one=$(nestorel_sample one.nk2 1)
   big=$(nestorel_sample big.nk2 20000)
   saving=$(nestorel_sample save.nk2 2000)
+  saving_copy="$E2E_CASE_DIR/save-copy.nk2"
+  cp "$saving" "$saving_copy"
 
   nestorel_start
   timed_scan "$one" >/dev/null  # warm-up
   timed_scan "$big" >/dev/null
-  local ones=() bigs=() i
+  local ones=() bigs=() i ms
   for i in 1 2 3 4 5; do
-    ones+=("$(timed_scan "$one")")
-    bigs+=("$(timed_scan "$big")")
+    ms=$(timed_scan "$one")
+    must_ms "the 1-entry scan" "$ms" >/dev/null
+    ones+=("$ms")
+    ms=$(timed_scan "$big")
+    must_ms "the big scan" "$ms" >/dev/null
+    bigs+=("$ms")
   done
   python3 -c '
 import statistics, sys
@@ -82,7 +96,7 @@ print("real exe scan of %d entries: OK to notice %.0f ms (median of 5, %.0f to %
 
   timed_scan "$saving" >/dev/null
   mkdir -p "$E2E_CASE_DIR/saved-0"
-  timed_save "$E2E_CASE_DIR/saved-0" >/dev/null  # warm-up
+  must_ms "the warm-up Save" "$(timed_save "$E2E_CASE_DIR/saved-0")" >/dev/null
   local saved_files floor_files save_ms floor_ms dir
   saved_files=$(files_in "$E2E_CASE_DIR/saved-0")
   local saves=() floors=()
@@ -92,12 +106,15 @@ print("real exe scan of %d entries: OK to notice %.0f ms (median of 5, %.0f to %
     if (( i % 2 )); then
       read -r floor_ms floor_files < <(save_floor "$dir")
       save_ms=$(timed_save "$dir")
+      must_ms "Save" "$save_ms" >/dev/null
     else
       save_ms=$(timed_save "$dir")
+      must_ms "Save" "$save_ms" >/dev/null
       e2e_expect_eq "$(files_in "$dir")" "$saved_files" "files Save wrote in round $i"
       find "$dir" -maxdepth 1 -type f -delete
       read -r floor_ms floor_files < <(save_floor "$dir")
     fi
+    must_ms "the floor" "$floor_ms" >/dev/null
     e2e_expect_eq "$floor_files" "$saved_files" "files the floor wrote against those Save wrote"
     saves+=("$save_ms")
     floors+=("$floor_ms")
