@@ -87,8 +87,9 @@ void BM_ReaderScanAndGroup(benchmark::State& state)
         double fs = 0, fg = 0, rs = 0, rg = 0;
         const auto runFloor = [&] {
             FreshMemory();
-            SinglePass pass(path);
+            // The opening is timed, as the reader's is.
             const Clock::time_point start = Clock::now();
+            SinglePass pass(path);
             pass.Scan();
             const Clock::time_point scanned = Clock::now();
             pass.Group();
