@@ -68,28 +68,34 @@ void Fill(kit::GridModel& model, std::size_t count) {
 }
 
 std::size_t TextBytes(std::size_t count) {
+    const auto& rows = Rows(count);
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        for (const auto& cell : Rows(count)[i].cells) bytes += cell.size() * sizeof(char16_t);
+        for (const auto& cell : rows[i].cells) bytes += cell.size() * sizeof(char16_t);
     }
     return bytes;
 }
 
-// Rows added one by one, then the one layout pass that places them.
+// Rows added one by one, then the one layout pass that places them. The
+// heap is read before and after with the timing paused, and the texts'
+// bytes are counted once, outside the loop.
 void BM_AddRows(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     Rows(count);
+    const double textBytes = static_cast<double>(TextBytes(count));
     double heapOverhead = 0, modelOverhead = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
         auto model = std::make_unique<kit::GridModel>();
         MakeColumns(*model);
         Fill(*model, count);
         model->Update();
-        const std::size_t heap = mallinfo2().uordblks - before;
-        heapOverhead = (static_cast<double>(heap) - TextBytes(count)) / count;
-        modelOverhead = (static_cast<double>(model->GetMemoryUsage()) - model->GetTextBytes()) / count;
         state.PauseTiming();
+        const std::size_t heap = mallinfo2().uordblks - before;
+        heapOverhead = (static_cast<double>(heap) - textBytes) / count;
+        modelOverhead = (static_cast<double>(model->GetMemoryUsage()) - model->GetTextBytes()) / count;
         model.reset();
         state.ResumeTiming();
     }
@@ -97,7 +103,7 @@ void BM_AddRows(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["heap_overhead_B_per_row"] = heapOverhead;
     state.counters["model_overhead_B_per_row"] = modelOverhead;
-    state.counters["text_B_per_row"] = static_cast<double>(TextBytes(count)) / count;
+    state.counters["text_B_per_row"] = textBytes / count;
 }
 BENCHMARK(BM_AddRows)->Arg(2000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -27,25 +27,69 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+constexpr wchar_t kSaveClosing[] = L"Saving process completed.";
+
+// Answers the Save dialog with the path and every box with OK; the end is
+// stamped on the closing box only, and every box's text is kept.
 class SavePrompts : public fw::PromptAnswerer {
 public:
     SavePrompts() { fw::Prompts::Install(this); }
     ~SavePrompts() override { fw::Prompts::Install(nullptr); }
     int AnswerMessageBox(const fw::MessageBoxRequest& request) override
     {
-        closing = Clock::now();
-        text = request.text;
+        if (request.text == kSaveClosing)
+            closing = Clock::now();
+        texts.push_back(request.text);
         return IDOK;
     }
     fw::FileDialogAnswer AnswerFileDialog(const fw::FileDialogRequest&) override
     {
         answered = Clock::now();
+        ++dialogs;
         return {true, path};
     }
     std::wstring path;
-    std::wstring text;
+    std::vector<std::wstring> texts;
+    int dialogs = 0;
     Clock::time_point answered, closing;
 };
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Deletes the files of a folder (not its subfolders).
+void EmptyFolder(const std::u16string& folder)
+{
+    const std::wstring dir(folder.begin(), folder.end());
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileW((dir + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ::DeleteFileW((dir + L"\\" + found.cFileName).c_str());
+    } while (::FindNextFileW(h, &found));
+    ::FindClose(h);
+}
+
+std::size_t FilesIn(const std::u16string& folder)
+{
+    const std::wstring dir(folder.begin(), folder.end());
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileW((dir + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return 0;
+    std::size_t n = 0;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ++n;
+    } while (::FindNextFileW(h, &found));
+    ::FindClose(h);
+    return n;
+}
 
 // How long the window takes to answer, from another thread.
 class Probe {
@@ -93,9 +137,11 @@ std::vector<NamedFile> SameFiles(const std::vector<NK2ROW>& rows)
     return files;
 }
 
-// The floor: each file created once, written and closed, nothing else.
+// The floor: each file created once, written and closed, nothing else; a
+// file that cannot be made fails the test.
 double FloorMs(const std::vector<NamedFile>& files, const std::u16string& folder)
 {
+    std::size_t failed = 0;
     std::vector<std::wstring> paths;
     for (const auto& f : files)
         paths.push_back(std::wstring(folder.begin(), folder.end()) + L"\\" + std::wstring(f.name.begin(), f.name.end()));
@@ -103,15 +149,22 @@ double FloorMs(const std::vector<NamedFile>& files, const std::u16string& folder
     for (std::size_t i = 0; i < files.size(); ++i) {
         HANDLE h = ::CreateFileW(paths[i].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         DWORD written = 0;
-        ::WriteFile(h, files[i].bytes.data(), static_cast<DWORD>(files[i].bytes.size()), &written, nullptr);
-        ::CloseHandle(h);
+        if (h == INVALID_HANDLE_VALUE ||
+            !::WriteFile(h, files[i].bytes.data(), static_cast<DWORD>(files[i].bytes.size()), &written, nullptr))
+            ++failed;
+        if (h != INVALID_HANDLE_VALUE)
+            ::CloseHandle(h);
     }
-    return Ms(Clock::now() - start);
+    const double ms = Ms(Clock::now() - start);
+    EXPECT_EQ(failed, 0u) << "files the floor could not write";
+    return ms;
 }
 
 class SaveTiming : public MainFrameTest {
 protected:
-    double SaveMs(const std::u16string& folder, double* longest)
+    // From the Save dialog's answer to the closing box, in ms. Fails the
+    // test unless the dialog and then exactly the closing box came.
+    ::testing::AssertionResult SaveMs(const std::u16string& folder, double& ms, double* longest)
     {
         SavePrompts prompts;
         prompts.path = std::wstring(folder.begin(), folder.end()) + L"\\entries.csv";
@@ -120,34 +173,62 @@ protected:
             Command(ID_CMD_SAVE);
             *longest = probe.Longest();
         }
-        if (prompts.text != L"Saving process completed.")
-            std::printf("save ended with: %ls\n", prompts.text.c_str());
-        return Ms(prompts.closing - prompts.answered);
+        if (prompts.dialogs != 1 || prompts.texts.size() != 1 || prompts.texts.front() != kSaveClosing)
+            return ::testing::AssertionFailure()
+                   << prompts.dialogs << " Save dialogs, " << prompts.texts.size() << " boxes, the first: "
+                   << (prompts.texts.empty() ? std::string("none")
+                                             : std::string(prompts.texts.front().begin(), prompts.texts.front().end()));
+        ms = Ms(prompts.closing - prompts.answered);
+        return ::testing::AssertionSuccess();
     }
 };
 
+// Save against the floor in the same fresh folder in each round: the one
+// that goes first (they take turns) writes its files, they are deleted, and
+// the other writes. The ratio quoted is the median of the rounds' own.
 TEST_F(SaveTiming, TwoThousandEntries)
 {
     constexpr std::size_t kEntries = 2000;
+    constexpr int kRounds = 5;
     TempFile file(RealisticFile(kEntries));
     ScanFile(std::wstring(file.Path().begin(), file.Path().end()));
     const std::vector<NamedFile> files = SameFiles(m_frame->m_pReader->m_rows);
 
-    double floorBest = 1e9, saveBest = 1e9, longestAll = 0;
-    for (int round = 0; round < 3; ++round) {
-        TempDir floorDir, saveDir;
-        const double floor = FloorMs(files, floorDir.Path());
-        double longest = 0;
-        const double save = SaveMs(saveDir.Path(), &longest);
-        std::printf("save round %d: floor %.0f ms, Save %.0f ms (%.2fx), longest UI answer %.0f ms\n", round + 1, floor,
-                    save, save / floor, longest);
-        floorBest = std::min(floorBest, floor);
-        saveBest = std::min(saveBest, save);
+    double longest = 0, longestAll = 0, save = 0;
+    {
+        TempDir warm;
+        ASSERT_TRUE(SaveMs(warm.Path(), save, &longest));  // warm-up
+        ASSERT_EQ(FilesIn(warm.Path()), files.size()) << "Save wrote other files than the floor";
+        EmptyFolder(warm.Path());
+    }
+    std::vector<double> floors, saves, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir folder;
+        const bool floorFirst = round % 2 == 0;
+        double floor = 0;
+        if (floorFirst) {
+            floor = FloorMs(files, folder.Path());
+            EmptyFolder(folder.Path());
+        }
+        ASSERT_TRUE(SaveMs(folder.Path(), save, &longest));
+        ASSERT_EQ(FilesIn(folder.Path()), files.size()) << "Save wrote other files than the floor";
+        if (!floorFirst) {
+            EmptyFolder(folder.Path());
+            floor = FloorMs(files, folder.Path());
+        }
+        EmptyFolder(folder.Path());
+        std::printf("save round %d (%s first): floor %.0f ms, Save %.0f ms (%.2fx), longest UI answer %.0f ms\n",
+                    round + 1, floorFirst ? "floor" : "Save", floor, save, save / floor, longest);
+        floors.push_back(floor);
+        saves.push_back(save);
+        ratios.push_back(save / floor);
         longestAll = std::max(longestAll, longest);
     }
-    std::printf("save of %zu entries (%zu files): floor %.0f ms, Save %.0f ms, ratio to the floor %.2f, "
-                "longest UI answer %.0f ms\n",
-                kEntries, files.size(), floorBest, saveBest, saveBest / floorBest, longestAll);
+    std::printf("save of %zu entries (%zu files): floor %.0f ms, Save %.0f ms (medians), ratio to the floor %.2f "
+                "(median of %d paired rounds, %.2f to %.2f), longest UI answer %.0f ms\n",
+                kEntries, files.size(), Median(floors), Median(saves), Median(ratios), kRounds,
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                longestAll);
 
     // The same entries saved again and again into one folder: numbering
     // never starts again from 1, so each Save still creates each file once.
@@ -161,17 +242,16 @@ TEST_F(SaveTiming, TwoThousandEntries)
         const double floor = FloorMs(fresh, shared.Path());
         for (const auto& f : fresh)
             ::DeleteFileW(reinterpret_cast<const wchar_t*>((shared.Path() + u"\\" + f.name).c_str()));
-        double longest = 0;
-        const double save = SaveMs(shared.Path(), &longest);
+        ASSERT_TRUE(SaveMs(shared.Path(), save, &longest));
         std::printf("save %d into one folder: floor there %.0f ms, Save %.0f ms, ratio %.2f\n", k, floor, save,
                     save / floor);
     }
 }
 
-// The floor alone for the file that NESTOREL_SAVE_FLOOR_FILE names, for Save
-// in the real program (scripts/bench): the best of three, each in a fresh
-// folder under NESTOREL_SAVE_FLOOR_DIR, beside where the program saves (under
-// Wine creating a file costs more in some folders than in others).
+// The floor alone, for Save in the real program (tests/e2e/timing.sh): the
+// files Save writes for the cache file that NESTOREL_SAVE_FLOOR_FILE names,
+// created in the empty folder NESTOREL_SAVE_FLOOR_DIR (where the program
+// saves in the same round) and deleted again.
 TEST_F(SaveTiming, FloorOfAGivenFile)
 {
     const char* given = std::getenv("NESTOREL_SAVE_FLOOR_FILE");
@@ -180,15 +260,14 @@ TEST_F(SaveTiming, FloorOfAGivenFile)
         GTEST_SKIP() << "NESTOREL_SAVE_FLOOR_FILE and NESTOREL_SAVE_FLOOR_DIR are not set";
     const std::string file(given), folder(under);
     ScanFile(std::wstring(file.begin(), file.end()));
+    ASSERT_GT(m_frame->m_pReader->m_rows.size(), 1u) << "the cache file gave no entries";
     const std::vector<NamedFile> files = SameFiles(m_frame->m_pReader->m_rows);
-    double best = 1e9;
-    for (int round = 1; round <= 3; ++round) {
-        const std::u16string path = std::u16string(folder.begin(), folder.end()) + u"\\floor-" +
-                                    static_cast<char16_t>(u'0' + round);
-        ::CreateDirectoryW(reinterpret_cast<const wchar_t*>(path.c_str()), nullptr);
-        best = std::min(best, FloorMs(files, path));
-    }
-    std::printf("save floor of %zu files: %.1f ms\n", files.size(), best);
+    const std::u16string path(folder.begin(), folder.end());
+    ASSERT_EQ(FilesIn(path), 0u) << "the floor's folder is not empty";
+    const double ms = FloorMs(files, path);
+    ASSERT_EQ(FilesIn(path), files.size());
+    EmptyFolder(path);
+    std::printf("save floor of %zu files: %.1f ms\n", files.size(), ms);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <thread>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "MainFrameFixture.h"
 #include "app/Messages.h"
@@ -27,27 +29,55 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Answers everything at once and notes when the closing notice was asked for.
+constexpr wchar_t kScanNotice[] = L"Scanning completed for selected file.";
+
+// Answers everything at once, notes when the closing notice was asked for
+// and keeps the text of any other box.
 class TimingPrompts : public fw::PromptAnswerer {
 public:
     explicit TimingPrompts(std::wstring path) : m_path(std::move(path)) { fw::Prompts::Install(this); }
     ~TimingPrompts() override { fw::Prompts::Install(nullptr); }
     int AnswerMessageBox(const fw::MessageBoxRequest& request) override
     {
-        if (request.text == L"Scanning completed for selected file.")
+        if (request.text == kScanNotice) {
             notice = Clock::now();
+            ++notices;
+        } else {
+            others.push_back(request.text);
+        }
         return (request.type & MB_YESNO) ? IDYES : IDOK;
     }
     fw::FileDialogAnswer AnswerFileDialog(const fw::FileDialogRequest&) override
     {
         dialogOk = Clock::now();
+        ++dialogs;
         return {true, m_path};
     }
+    // Fails the test unless one dialog and then one closing notice came,
+    // and nothing else.
+    ::testing::AssertionResult OneScanNoticed() const
+    {
+        if (dialogs != 1 || notices != 1 || !others.empty())
+            return ::testing::AssertionFailure() << dialogs << " Open dialogs, " << notices << " closing notices, "
+                                                 << others.size() << " other boxes"
+                                                 << (others.empty() ? "" : ", the first: ")
+                                                 << (others.empty() ? std::string() : Narrow(others.front()));
+        return ::testing::AssertionSuccess();
+    }
     Clock::time_point dialogOk, notice;
+    int dialogs = 0, notices = 0;
+    std::vector<std::wstring> others;
 
 private:
+    static std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
     std::wstring m_path;
 };
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
 
 // Measures how long the user-interface thread takes to answer.
 class UiProbe {
@@ -100,9 +130,10 @@ protected:
         {
             UiProbe probe(m_frame->m_hWnd);
             Command(ID_CMD_OPEN);
-            PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000);
+            ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000)) << "the scan never ended";
             longest = probe.LongestMs();
         }
+        ASSERT_TRUE(prompts.OneScanNoticed());
         std::printf("scan of %zu entries (%zu bytes): OK to notice %.0f ms, rows %d, longest UI answer %.0f ms, "
                     "peak working set grew by %.1f MB (%.2fx the file)\n",
                     entries, bytes.size(), Ms(prompts.notice - prompts.dialogOk), m_frame->m_pGridCtrl->GetRowCount(),
@@ -140,53 +171,66 @@ double CrossThreadSendUs(HWND window, int sends)
 class ScanFloor : public MainFrameTest {
 protected:
     // From the Open dialog's OK to the closing notice, in ms; the longest
-    // time the user-interface thread took to answer goes to longestMs.
-    double ScanMs(const Bytes& bytes, double* longestMs = nullptr)
+    // time the user-interface thread took to answer goes to longestMs. Fails
+    // the test when the scan never ends or its notice never comes.
+    ::testing::AssertionResult ScanMs(const Bytes& bytes, double& ms, double* longestMs = nullptr)
     {
         TempFile file(bytes);
         const std::wstring path(file.Path().begin(), file.Path().end());
         TimingPrompts prompts(path);
         UiProbe probe(m_frame->m_hWnd);
         Command(ID_CMD_OPEN);
-        PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000);
+        if (!PumpUntil([&] { return !m_frame->IsScanRunning(); }, 600000))
+            return ::testing::AssertionFailure() << "the scan never ended";
+        const ::testing::AssertionResult noticed = prompts.OneScanNoticed();
+        if (!noticed)
+            return noticed;
         if (longestMs)
             *longestMs = probe.LongestMs();
-        return Ms(prompts.notice - prompts.dialogOk);
+        ms = Ms(prompts.notice - prompts.dialogOk);
+        return ::testing::AssertionSuccess();
     }
 };
 
 // The scan against the floor that its own messages set: one synchronous
-// send per row, plus what a scan of one entry costs.
+// send per row, plus what a scan of one entry costs. In each round the
+// 1-entry scan, the sends and the scan of 20,000 entries run one after the
+// other in this process; the ratio quoted is the median of the rounds' own.
 TEST_F(ScanFloor, TwentyThousandEntries)
 {
     constexpr std::size_t kRows = 20000;
+    constexpr int kRounds = 5;
     const Bytes big = RealisticFile(kRows);
     const Bytes one = RealisticFile(1);
-    ScanMs(one);  // warm-up
-    double oneMs = 1e9;
-    for (int i = 0; i < 5; ++i)
-        oneMs = std::min(oneMs, ScanMs(one));
-    const double sendBefore = CrossThreadSendUs(m_frame->m_hWnd, 20000);
-    double longest = 0;
-    const double bigMs = ScanMs(big, &longest);
-    const double sendAfter = CrossThreadSendUs(m_frame->m_hWnd, 20000);
-    const double sendUs = (sendBefore + sendAfter) / 2;
-    const double floorMs = kRows * sendUs / 1000.0 + oneMs;
-    std::printf("scan floor: one cross-thread send %.1f us (%.1f before, %.1f after), 1-entry scan %.1f ms, "
+    double ms = 0;
+    ASSERT_TRUE(ScanMs(one, ms));  // warm-up
+    ASSERT_TRUE(ScanMs(big, ms));
+    std::vector<double> ratios, bigs, floors, sends, ones, longests;
+    for (int round = 0; round < kRounds; ++round) {
+        double oneMs = 0, bigMs = 0, longest = 0;
+        ASSERT_TRUE(ScanMs(one, oneMs));
+        const double sendUs = CrossThreadSendUs(m_frame->m_hWnd, static_cast<int>(kRows));
+        ASSERT_GT(sendUs, 0.0) << "the sends did not end";
+        ASSERT_TRUE(ScanMs(big, bigMs, &longest));
+        const double floorMs = kRows * sendUs / 1000.0 + oneMs;
+        std::printf("scan round %d: one cross-thread send %.1f us, 1-entry scan %.1f ms, floor %.0f ms, "
+                    "%zu entries %.0f ms, ratio %.2f\n",
+                    round + 1, sendUs, oneMs, floorMs, kRows, bigMs, bigMs / floorMs);
+        ratios.push_back(bigMs / floorMs);
+        bigs.push_back(bigMs);
+        floors.push_back(floorMs);
+        sends.push_back(sendUs);
+        ones.push_back(oneMs);
+        longests.push_back(longest);
+    }
+    std::printf("scan floor (medians of %d rounds): one cross-thread send %.1f us, 1-entry scan %.1f ms, "
                 "floor for %zu rows %.0f ms\n",
-                sendUs, sendBefore, sendAfter, oneMs, kRows, floorMs);
+                kRounds, Median(sends), Median(ones), kRows, Median(floors));
     std::printf("scan of %zu entries: OK to notice %.0f ms (%.0f us a row), longest UI answer %.0f ms, "
-                "ratio to the floor %.2f\n",
-                kRows, bigMs, bigMs * 1000.0 / kRows, longest, bigMs / floorMs);
-}
-
-// The send alone, for the floor of a scan in the real program (scripts/bench).
-TEST_F(ScanFloor, CrossThreadSend)
-{
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i)
-        best = std::min(best, CrossThreadSendUs(m_frame->m_hWnd, 20000));
-    std::printf("cross-thread send: %.1f us\n", best);
+                "ratio to the floor %.2f (median of %d paired rounds, %.2f to %.2f)\n",
+                kRows, Median(bigs), Median(bigs) * 1000.0 / kRows, *std::max_element(longests.begin(), longests.end()),
+                Median(ratios), kRounds, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
 }
 
 TEST_F(ScanTiming, Figures)
@@ -203,11 +247,12 @@ TEST_F(ScanTiming, StopTakesEffect)
     const std::wstring path(file.Path().begin(), file.Path().end());
     TimingPrompts prompts(path);
     Command(ID_CMD_OPEN);
-    PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 1000; });
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pGridCtrl->GetRowCount() > 1000; })) << "no rows came";
+    ASSERT_TRUE(m_frame->IsScanRunning()) << "the scan ended before the Stop";
     const auto stop = Clock::now();
     Command(ID_CMD_STOP);
     const int rowsAtStop = m_frame->m_pGridCtrl->GetRowCount();
-    PumpUntil([&] { return !m_frame->IsScanRunning(); });
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsScanRunning(); })) << "the scan did not stop";
     std::printf("stop: %d rows when stopped, %d after; the worker ended %.0f ms after the confirmed Stop\n", rowsAtStop,
                 m_frame->m_pGridCtrl->GetRowCount(), Ms(Clock::now() - stop));
 }
@@ -228,8 +273,9 @@ TEST_F(MainFrameTest, CrossThreadHopCost)
         perHopUs = Ms(Clock::now() - start) * 1000.0 / 2000;
         done = true;
     });
-    PumpUntil([&] { return done.load(); });
+    const bool ended = PumpUntil([&] { return done.load(); });
     worker.join();
+    ASSERT_TRUE(ended) << "the hops did not end";
     std::printf("one cross-thread hop to the main window: %.0f us\n", perHopUs);
 }
 

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Figures of the real Nestorel.exe under Wine (not a test: scripts/bench runs
-# it and it asserts nothing about time). The scan of 20,000 realistic entries
-# and Save of 2,000, each timed from OK in the real dialog to the program's
-# next box, against floors measured in the same run by the in-process timing
-# tool (E2E_TIMING_EXE): one cross-thread send per row plus a 1-entry scan,
-# and creating the same files with bare CreateFileW/WriteFile/CloseHandle in
-# fresh folders beside the ones Save writes into.
-# The driver times from another process: it polls for the box every 5 ms, so
-# each figure includes up to 5 ms of polling, and the OK's own handling.
+# it and it asserts nothing about time), each timed by the driver from OK in
+# the real dialog to the program's next box, in rounds:
+# - the scan of 20,000 realistic entries and of one entry, in turn, five
+#   rounds: medians, and the cost a row beyond the 1-entry scan. No ratio: its
+#   floor (one cross-thread send a row) cannot be taken in the program's own
+#   process; app_scan_timing gives that ratio in process.
+# - Save of 2,000 entries against its floor, five rounds: in each a fresh
+#   folder, where the in-process timing tool (E2E_TIMING_EXE) creates the same
+#   files with bare CreateFileW/WriteFile/CloseHandle and deletes them, and the
+#   program saves, the two taking turns at going first; the median of the
+#   rounds' ratios.
+# The driver polls for the box every 5 ms, so each program figure includes up
+# to 5 ms of polling and the OK's own handling, which the floor does not: a
+# ratio errs against the program.
 source "$(dirname "${BASH_SOURCE[0]}")/nestorel_lib.sh"
 
 E2E_TIMING_EXE=${E2E_TIMING_EXE:-$E2E_BIN_DIR/../app_scan_timing.exe}
@@ -30,62 +36,99 @@ timed_scan() {
 }
 
 timed_save() {
-  mkdir -p "$1"
   e2e_command $ID_CMD_SAVE
   timed_ok "$1/entries.csv" "Saving process completed."
 }
 
-# The floors, from the in-process tool in the same prefix and on the same CPU.
-floor_figures() {
-  local out="$E2E_CASE_DIR/floors.out"
-  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$1")" NESTOREL_SAVE_FLOOR_DIR="$(e2e_winpath "$E2E_CASE_DIR")" _e2e_wine "$E2E_TIMING_EXE" \
-    --gtest_filter='ScanFloor.CrossThreadSend:SaveTiming.FloorOfAGivenFile' >"$out" 2>&1 </dev/null ||
+# save_floor UNIX_DIR: the floor of the Save of $saving into the empty folder
+# (read from a copy: the program keeps the file it scanned open to itself),
+# from the in-process tool in the same prefix, on the same CPU, while the
+# program waits; prints its ms and files.
+save_floor() {
+  local out="$E2E_CASE_DIR/floor.out" line
+  NESTOREL_SAVE_FLOOR_FILE="$(e2e_winpath "$saving_copy")" NESTOREL_SAVE_FLOOR_DIR="$(e2e_winpath "$1")" _e2e_wine "$E2E_TIMING_EXE" \
+    --gtest_filter='SaveTiming.FloorOfAGivenFile' >"$out" 2>&1 </dev/null ||
     e2e_fail "the timing tool failed: $(tail -n 5 "$out")"
-  tr -d '\r' <"$out" | grep -E '^(cross-thread send|save floor of)'
+  line=$(tr -d '\r' <"$out" | sed -n 's/^save floor of \([0-9]*\) files: \([0-9.]*\) ms$/\2 \1/p')
+  [ -n "$line" ] || e2e_fail "no floor in: $(tail -n 5 "$out")"
+  echo "$line"
 }
 
-best_of() { printf '%s\n' "$@" | sort -g | head -n 1; }
+files_in() { find "$1" -maxdepth 1 -type f | wc -l; }
+
+# must_ms WHAT VALUE: a figure from a subshell, which cannot end the case
+# itself when its box was not the expected one.
+must_ms() {
+  [[ "$2" =~ ^[0-9]+(\.[0-9]+)?$ ]] || e2e_fail "$1 was not timed (got '$2')"
+  echo "$2"
+}
 
 nestorel_times_scan_and_save() {
-  local one big saving
+  local one big
   one=$(nestorel_sample one.nk2 1)
   big=$(nestorel_sample big.nk2 20000)
   saving=$(nestorel_sample save.nk2 2000)
-  local floors send save_floor save_files
-  floors=$(floor_figures "$saving")
-  send=$(sed -n 's/^cross-thread send: \([0-9.]*\) us$/\1/p' <<<"$floors")
-  read -r save_files save_floor < <(sed -n 's/^save floor of \([0-9]*\) files: \([0-9.]*\) ms$/\1 \2/p' <<<"$floors")
-  [ -n "$send" ] && [ -n "$save_floor" ] || e2e_fail "no floors in: $floors"
+  saving_copy="$E2E_CASE_DIR/save-copy.nk2"
+  cp "$saving" "$saving_copy"
 
   nestorel_start
   timed_scan "$one" >/dev/null  # warm-up
-  local ones=() i
-  for i in 1 2 3 4 5; do ones+=("$(timed_scan "$one")"); done
-  local one_ms big_ms
-  one_ms=$(best_of "${ones[@]}")
-  big_ms=$(timed_scan "$big")
+  timed_scan "$big" >/dev/null
+  local ones=() bigs=() i ms
+  for i in 1 2 3 4 5; do
+    ms=$(timed_scan "$one")
+    must_ms "the 1-entry scan" "$ms" >/dev/null
+    ones+=("$ms")
+    ms=$(timed_scan "$big")
+    must_ms "the big scan" "$ms" >/dev/null
+    bigs+=("$ms")
+  done
   python3 -c '
-import sys
-rows, send, one, big = 20000, float(sys.argv[1]), float(sys.argv[2]), float(sys.argv[3])
-floor = rows * send / 1000 + one
-print("real exe scan of %d entries: OK to notice %.0f ms (%.0f us a row); floor %.0f ms "
-      "(%d x one cross-thread send %.1f us + 1-entry scan %.1f ms, best of 5); ratio to the floor %.2f"
-      % (rows, big, big * 1000 / rows, floor, rows, send, one, big / floor))
-' "$send" "$one_ms" "$big_ms"
+import statistics, sys
+rows = 20000
+ones = [float(s) for s in sys.argv[1].split()]
+bigs = [float(s) for s in sys.argv[2].split()]
+per_row = [(b - o) * 1000 / rows for o, b in zip(ones, bigs)]
+print("real exe scan of %d entries: OK to notice %.0f ms (median of 5, %.0f to %.0f); 1-entry scan %.0f ms (median); "
+      "beyond it %.0f us a row (median of the rounds); no ratio to a floor (see app_scan_timing)"
+      % (rows, statistics.median(bigs), min(bigs), max(bigs), statistics.median(ones), statistics.median(per_row)))
+' "${ones[*]}" "${bigs[*]}"
 
   timed_scan "$saving" >/dev/null
-  local saves=()
-  for i in 1 2 3; do saves+=("$(timed_save "$E2E_CASE_DIR/saved-$i")"); done
-  local cards
-  cards=$(find "$E2E_CASE_DIR/saved-1" -type f | wc -l)
-  e2e_expect_eq "$cards" "$save_files" "files Save wrote"
+  mkdir -p "$E2E_CASE_DIR/saved-0"
+  must_ms "the warm-up Save" "$(timed_save "$E2E_CASE_DIR/saved-0")" >/dev/null
+  local saved_files floor_files save_ms floor_ms dir
+  saved_files=$(files_in "$E2E_CASE_DIR/saved-0")
+  local saves=() floors=()
+  for i in 1 2 3 4 5; do
+    dir="$E2E_CASE_DIR/saved-$i"
+    mkdir -p "$dir"
+    if (( i % 2 )); then
+      read -r floor_ms floor_files < <(save_floor "$dir")
+      save_ms=$(timed_save "$dir")
+      must_ms "Save" "$save_ms" >/dev/null
+    else
+      save_ms=$(timed_save "$dir")
+      must_ms "Save" "$save_ms" >/dev/null
+      e2e_expect_eq "$(files_in "$dir")" "$saved_files" "files Save wrote in round $i"
+      find "$dir" -maxdepth 1 -type f -delete
+      read -r floor_ms floor_files < <(save_floor "$dir")
+    fi
+    must_ms "the floor" "$floor_ms" >/dev/null
+    e2e_expect_eq "$floor_files" "$saved_files" "files the floor wrote against those Save wrote"
+    saves+=("$save_ms")
+    floors+=("$floor_ms")
+  done
   python3 -c '
-import sys
-files, floor, saves = int(sys.argv[1]), float(sys.argv[2]), [float(s) for s in sys.argv[3:]]
-print("real exe save of 2000 entries (%d files): OK to closing box %.0f ms (best of %s); floor %.0f ms "
-      "(bare CreateFileW/WriteFile/CloseHandle, best of 3); ratio to the floor %.2f"
-      % (files, min(saves), " ".join("%.0f" % s for s in saves), floor, min(saves) / floor))
-' "$save_files" "$save_floor" "${saves[@]}"
+import statistics, sys
+files = int(sys.argv[1])
+saves = [float(s) for s in sys.argv[2].split()]
+floors = [float(s) for s in sys.argv[3].split()]
+ratios = [s / f for s, f in zip(saves, floors)]
+print("real exe save of 2000 entries (%d files): OK to closing box %.0f ms, floor %.0f ms in the same folder "
+      "(medians of 5 rounds); ratio to the floor %.2f (median of the paired rounds, %.2f to %.2f)"
+      % (files, statistics.median(saves), statistics.median(floors), statistics.median(ratios), min(ratios), max(ratios)))
+' "$saved_files" "${saves[*]}" "${floors[*]}"
   echo "(real exe figures timed from the driver's process, polling every $POLL_MS ms)"
   nestorel_close
 }

@@ -3,9 +3,12 @@
 //   grid_timing ROWS
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "GridTestSupport.h"
 #include "results/BrisoltGridCtrl.h"
@@ -40,42 +43,50 @@ int main(int argc, char** argv) {
     std::printf("full repaint of the empty grid: %.2f ms\n", repaint());
 
     // As the scan worker does it: one row at a time from its thread, each
-    // asking for a layout pass, which repaints.
-    bool done = false;
-    const double start = Now();
-    std::thread worker([&] {
-        for (const auto& t : texts) {
-            kit::GridRow* row = grid.CreateRow(grid.GetColumnCount());
-            for (int k = 0; k < 8; ++k) row->GetItem(k)->SetValue(t[k], TRUE);
-            grid.AddRow(row, TRUE);
-        }
-        grid.GetRowCount(FALSE);
-        done = true;
-    });
-    while (!done) gridtest::Pump(1);
-    worker.join();
-    gridtest::PumpUntilPlaced(grid);
-    const double added = Now() - start;
-    std::printf("rows %d: added from a worker in %.3f s, %.1f us a row\n", rows, added, added * 1e6 / rows);
-
-    // The same rows again with no layout pass and no repaint: the cost of
-    // handing rows over alone.
-    grid.RemoveAll();
-    gridtest::Pump();
-    done = false;
-    const double bare = Now();
-    std::thread quiet([&] {
-        for (const auto& t : texts) {
-            kit::GridRow* row = grid.CreateRow(grid.GetColumnCount());
-            for (int k = 0; k < 8; ++k) row->GetItem(k)->SetValue(t[k], TRUE);
-            grid.AddRow(row, FALSE);
-        }
-        done = true;
-    });
-    while (!done) gridtest::Pump(1);
-    quiet.join();
-    const double hops = Now() - bare;
-    std::printf("the same without layout or repaint: %.1f us a row\n", hops * 1e6 / rows);
+    // asking for a layout pass, which repaints; against the same rows with no
+    // layout pass and no repaint, the cost of handing rows over alone. The
+    // two take turns after a warm-up round of each, each round into an
+    // emptied grid past the time in which it counts rows as streaming in;
+    // the medians and the median of the rounds' ratios are printed.
+    const auto addRows = [&](bool layout) {
+        grid.RemoveAll();
+        grid.AdjustLayout();
+        gridtest::Pump(300);
+        std::atomic<bool> done{false};
+        const double start = Now();
+        std::thread worker([&] {
+            for (const auto& t : texts) {
+                kit::GridRow* row = grid.CreateRow(grid.GetColumnCount());
+                for (int k = 0; k < 8; ++k) row->GetItem(k)->SetValue(t[k], TRUE);
+                grid.AddRow(row, layout ? TRUE : FALSE);
+            }
+            if (layout) grid.GetRowCount(FALSE);
+            done = true;
+        });
+        while (!done) gridtest::Pump(1);
+        worker.join();
+        if (layout) gridtest::PumpUntilPlaced(grid);
+        return (Now() - start) * 1e6 / rows;
+    };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    addRows(true);
+    addRows(false);
+    std::vector<double> withLayout, without, ratios;
+    for (int round = 0; round < 5; ++round) {
+        const bool layoutFirst = round % 2 == 0;
+        const double first = addRows(layoutFirst);
+        const double second = addRows(!layoutFirst);
+        withLayout.push_back(layoutFirst ? first : second);
+        without.push_back(layoutFirst ? second : first);
+        ratios.push_back(withLayout.back() / without.back());
+    }
+    std::printf("rows %d added from a worker (median of 5 alternating rounds after a warm-up of each): "
+                "%.1f us a row as the scan does it, %.1f us a row without layout or repaint, ratio %.2f\n",
+                rows, median(withLayout), median(without), median(ratios));
+    // The last round added the rows without layout: place them.
     grid.AdjustLayout();
     // Past the time in which the grid counts rows as streaming in.
     gridtest::Pump(300);
