@@ -280,6 +280,61 @@ nestorel_notice_under_an_open_stop_question() {
 # The "Folder List" dragged with real mouse input (xdotool): the guides and the
 # floating pane mid-drag, a drop on the left marker, a drop elsewhere that
 # floats it, a double-click that docks it back, and Escape.
+# The centre cross's window: the top-most guide three markers square.
+_cross_rect() {
+  e2e_drv windows --pid "$E2E_PID" | python3 -c '
+import json, sys
+for w in json.load(sys.stdin):
+    r = w["rect"]
+    if w["exstyle"] & 0x8 and w["visible"] and r[2] - r[0] == 96 and r[3] - r[1] == 96:
+        print(*r)'
+}
+
+# Crops the cross's right and bottom arms out of a screenshot into $2_right.png
+# and $2_bottom.png.
+_cross_arms() {
+  local shot=$1 out=$2
+  convert "$shot" -crop "32x32+$((CROSS_L + 64))+$((CROSS_T + 32))" +repage "${out}_right.png"
+  convert "$shot" -crop "32x32+$((CROSS_L + 32))+$((CROSS_T + 64))" +repage "${out}_bottom.png"
+}
+
+# "drawn" once a screenshot shows the cross's right and bottom arms as they
+# look with nothing under the pointer's pane, else how many pixels differ.
+_cross_arms_as_alone() {
+  local shot differ=0 arm n
+  shot=$(e2e_screenshot cross_over_pane) || return
+  _cross_arms "$shot" "$E2E_CASE_DIR/over"
+  for arm in right bottom; do
+    n=$(compare -metric AE -fuzz 3% "$E2E_CASE_DIR/over_$arm.png" "$E2E_CASE_DIR/alone_$arm.png" null: 2>&1 >/dev/null)
+    differ=$((differ + ${n%% *}))
+  done
+  if [ "$differ" -le 8 ]; then echo drawn; else echo "$differ pixels differ"; fi
+}
+
+# With the button held over the dock area: the floating pane that lies over
+# the centre cross must not hide its arms. First the arms beside the pane as
+# reference, then the pointer on the cross's middle, where the pane under it
+# covers the right and bottom arms unless the guides stay above it.
+_guides_drawn_over_the_pane() {
+  local cross
+  cross=$(_cross_rect)
+  [ -n "$cross" ] || e2e_fail "no centre cross shown"
+  read -r CROSS_L CROSS_T CROSS_R CROSS_B <<<"$cross"
+  local my=$(((CROSS_T + CROSS_B) / 2))
+  _pane_beside_cross() {
+    local left
+    left=$(e2e_drv windows --pid "$E2E_PID" --title "Folder List" | e2e_json 'd[0]["rect"][0]')
+    [ "$left" -gt "$CROSS_R" ] && echo beside || echo "at $left"
+  }
+  xdotool mousemove $((CROSS_R + 60)) "$my"
+  e2e_wait_eq beside "the pane beside the cross" 10 _pane_beside_cross
+  local shot
+  shot=$(e2e_screenshot cross_beside_pane) || e2e_fail "no screenshot"
+  _cross_arms "$shot" "$E2E_CASE_DIR/alone"
+  xdotool mousemove $(((CROSS_L + CROSS_R) / 2)) "$my"
+  e2e_wait_eq drawn "the cross's right and bottom arms drawn over the pane" 10 _cross_arms_as_alone
+}
+
 nestorel_drags_the_folder_list() {
   nestorel_start
   local pane rect left top right bottom cx cy mx my info
@@ -305,6 +360,7 @@ nestorel_drags_the_folder_list() {
 
   _drag_to 640 400
   e2e_wait_eq 5 "edge markers and the cross shown" 10 _guides
+  _guides_drawn_over_the_pane
   e2e_screenshot drag_guides >/dev/null
   info=$(e2e_drv windows --pid "$E2E_PID" --title "Folder List")
   e2e_expect_contains "$info" '"visible":true' "floating pane"
