@@ -83,6 +83,19 @@ protected:
             2000);
         Settle();
     }
+    // Moves the pointer to screen until done(). Under Wine a move injected
+    // some moves ago may reach the window again after the newest one (seen:
+    // 611,301 788,329 611,301 with the pointer at 788,329); the window rightly
+    // follows it. A hand would move on: nudge a pixel and come back.
+    bool MoveUntil(POINT screen, const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 5; ++i) {
+            MoveTo(screen);
+            if (PumpUntil(done, 1000)) return true;
+            MoveTo({screen.x + 1, screen.y + 1});
+        }
+        return false;
+    }
     // The press and release carry the position too: under Wine a button
     // alone may be placed where the pointer was some moves ago.
     void Button(bool down)
@@ -364,29 +377,25 @@ TEST_F(DockDragTest, AfterALookFromTheMenuADragShowsOnlyAnOutline)
     EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
     auto outline = Shown(DockGuideWnd::Kind::kOutline);
     ASSERT_EQ(outline.size(), 1u);
-    // The outline may follow a move or two late on a busy machine: wait for it.
     HWND frame = outline[0]->m_hWnd;
     auto outlineIs = [frame](const std::function<bool(const RECT&)>& wanted) {
-        return PumpUntil(
-            [&] {
-                RECT r;
-                ::GetWindowRect(frame, &r);
-                return wanted(r);
-            },
-            3000);
+        return [frame, wanted] {
+            RECT r;
+            ::GetWindowRect(frame, &r);
+            return wanted(r);
+        };
     };
     const POINT nowhere = Nowhere();
-    EXPECT_TRUE(outlineIs([&](const RECT& r) { return ::PtInRect(&r, nowhere) != FALSE; }))
+    EXPECT_TRUE(MoveUntil(nowhere, outlineIs([&](const RECT& r) { return ::PtInRect(&r, nowhere) != FALSE; })))
         << "the outline follows the pointer";
 
     // At the left edge of the client area the outline shows the docked place.
     kit::LayoutRect area = m_frame->GetDockAreaOnScreen();
-    MoveTo({area.left + 5, area.top + area.Height() / 2});
-    EXPECT_TRUE(outlineIs([&](const RECT& r) { return SameRect(r, start); }));
+    const POINT left = {area.left + 5, area.top + area.Height() / 2};
+    EXPECT_TRUE(MoveUntil(left, outlineIs([&](const RECT& r) { return SameRect(r, start); })));
     // At the right edge, a side the folder list may not take: the outline floats there.
     const POINT right = {area.right - 5, area.top + area.Height() / 2};
-    MoveTo(right);
-    EXPECT_TRUE(outlineIs([&](const RECT& r) { return !SameRect(r, start) && ::PtInRect(&r, right); }));
+    EXPECT_TRUE(MoveUntil(right, outlineIs([&](const RECT& r) { return !SameRect(r, start) && ::PtInRect(&r, right); })));
     Button(false);
     ASSERT_TRUE(Folder().IsFloating());
 
