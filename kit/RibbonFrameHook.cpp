@@ -9,6 +9,29 @@ namespace kit {
 namespace {
 
 constexpr UINT_PTR kHookId = 0x52424E;  // one hook per frame, whatever the ribbon
+constexpr wchar_t kMinimisedMenu[] = L"kit.RibbonFrame.MinimisedMenu";
+
+// Minimised, the ribbon is out of sight: the window takes back the system's
+// caption (icon, title, restore, maximise, close) and lends out its menu bar,
+// which the system would otherwise draw in the caption's place.
+void KeepSystemCaptionWhileMinimised(HWND hwnd, bool minimised)
+{
+    const bool captionLent = GetPropW(hwnd, kMinimisedMenu) != nullptr;
+    if (minimised == captionLent) return;
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    if (minimised) {
+        HMENU menu = GetMenu(hwnd);
+        // A marker even without a menu, so that the restore knows.
+        SetPropW(hwnd, kMinimisedMenu, menu ? static_cast<HANDLE>(menu) : reinterpret_cast<HANDLE>(-1));
+        SetWindowLongPtrW(hwnd, GWL_STYLE, style | WS_CAPTION);
+        if (menu) SetMenu(hwnd, nullptr);
+    } else {
+        HANDLE menu = RemovePropW(hwnd, kMinimisedMenu);
+        SetWindowLongPtrW(hwnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION));
+        if (menu != reinterpret_cast<HANDLE>(-1)) SetMenu(hwnd, static_cast<HMENU>(menu));
+    }
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
 
 LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR refData)
 {
@@ -52,6 +75,7 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             break;
         case WM_SIZE: {
             const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            KeepSystemCaptionWhileMinimised(hwnd, wParam == SIZE_MINIMIZED);
             ribbon->OnFrameStateChanged();
             return result;
         }
@@ -77,6 +101,9 @@ LRESULT CALLBACK FrameHookProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             }
             break;
         case WM_NCDESTROY:
+            // A menu lent out while minimised goes with the window.
+            if (HANDLE menu = RemovePropW(hwnd, kMinimisedMenu); menu && menu != reinterpret_cast<HANDLE>(-1))
+                DestroyMenu(static_cast<HMENU>(menu));
             UnhookRibbonFrame(hwnd, ribbon);
             break;
         default:

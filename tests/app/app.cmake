@@ -15,6 +15,7 @@ if(WIN32)
     app/StartupTest.cpp
     app/AboutBoxTest.cpp
     app/CommandStateTest.cpp
+    app/MinimisedFrameTest.cpp
     results/QuillarnDocTest.cpp
     results/QuillarnViewTest.cpp
   )
