@@ -16,6 +16,8 @@ if(WIN32)
     app/AboutBoxTest.cpp
     app/CommandStateTest.cpp
     app/MinimisedFrameTest.cpp
+    app/RibbonBarTest.cpp
+    app/RibbonInputTest.cpp
     results/QuillarnDocTest.cpp
     results/QuillarnViewTest.cpp
   )

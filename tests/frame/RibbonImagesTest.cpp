@@ -8,14 +8,24 @@
 #include <memory>
 #include <vector>
 
-#include "RibbonTestFrame.h"
 #include "fw/Module.h"
 #include "kit/ImageDecode.h"
+#include "kit/FrameWnd.h"
 #include "kit/RibbonBar.h"
+#include "kit/RibbonElements.h"
 #include "kit/ToolBarImages.h"
 #include "res/resource.h"
 
 namespace {
+
+void PumpMessages()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
 
 using Kind = kit::RibbonLayout::HitKind;
 

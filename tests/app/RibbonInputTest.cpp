@@ -1,10 +1,9 @@
-// The ribbon under real mouse and keyboard input, through the system: the
-// free caption moves and maximises the window, hovering shows a tool tip,
-// Alt shows and hides the key tips. Run alone: input goes to whatever window
-// is under the mouse or in front.
-#include <gtest/gtest.h>
+// The program's ribbon in the real main window under real mouse and keyboard
+// input, through the system: the free caption moves and maximises the window,
+// hovering shows a tool tip, Alt shows and hides the key tips. Input goes to
+// whatever window is under the mouse or in front: the frame is made top-most.
+#include "MainFrameFixture.h"
 
-#include <windows.h>
 #include <commctrl.h>
 
 #include <atomic>
@@ -12,41 +11,45 @@
 #include <thread>
 #include <vector>
 
-#include "RibbonTestFrame.h"
 #include "app/RunState.h"
 #include "support/MouseInput.h"
 
 namespace {
+
+// Pumps for about ms milliseconds: the system plays input at its own pace.
+void PumpFor(DWORD ms)
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (::GetTickCount() - start < ms);
+}
 
 POINT Centre(const RECT& r)
 {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-class RibbonInputTest : public ::testing::Test {
+class RibbonInputTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        CRunState::Current().SetBusy(0);
-        m_frame = std::make_unique<CRibbonTestFrame>();
-        ASSERT_TRUE(m_frame->Create(900, 600));
-        m_frame->IdleUpdate();
+        MainFrameTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_frame->SetWindowPos(nullptr, 40, 30, 900, 600, SWP_NOZORDER);
         // Nothing may cover the frame.
         ::SetWindowPos(m_frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SetForegroundWindow(m_frame->GetSafeHwnd());
-        PumpMessages();
-    }
-    void TearDown() override
-    {
-        if (m_frame->GetSafeHwnd()) m_frame->DestroyWindow();
-        PumpMessages();
-        m_frame.reset();
+        PumpPending();
     }
 
     kit::RibbonBar& Ribbon() { return m_frame->m_ribbonBar; }
     kit::RibbonButton* Button(int index) { return Ribbon().GetCategory(0)->GetPanel(0)->GetElement(index); }
-
-    std::unique_ptr<CRibbonTestFrame> m_frame;
 };
 
 // Real input through the system: the free caption moves the window and a
@@ -131,8 +134,7 @@ TEST_F(RibbonInputTest, HoveringShowsTheToolTip)
     ::ClientToScreen(Ribbon().GetSafeHwnd(), &pt);
     ::SetCursorPos(pt.x, pt.y);
     HWND tips = Ribbon().GetToolTipCtrl();
-    for (int i = 0; i < 40 && !::IsWindowVisible(tips); ++i) PumpFor(50);
-    ASSERT_TRUE(::IsWindowVisible(tips));
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 2000));
     wchar_t text[128] = {};
     TTTOOLINFOW info = {};
     info.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -144,7 +146,9 @@ TEST_F(RibbonInputTest, HoveringShowsTheToolTip)
 TEST_F(RibbonInputTest, RealAltKeyShowsKeyTipsAndASecondAltHidesThem)
 {
     ::SetFocus(m_frame->GetSafeHwnd());
-    PumpMessages();
+    PumpPending();
+    HWND focus = ::GetFocus();
+    ASSERT_NE(focus, nullptr);
     auto key = [](WORD vk, bool up) {
         INPUT input = {};
         input.type = INPUT_KEYBOARD;
@@ -154,13 +158,11 @@ TEST_F(RibbonInputTest, RealAltKeyShowsKeyTipsAndASecondAltHidesThem)
     };
     key(VK_MENU, false);
     key(VK_MENU, true);
-    PumpFor(100);
-    EXPECT_TRUE(Ribbon().IsKeyTipMode());
+    ASSERT_TRUE(PumpUntil([&] { return Ribbon().IsKeyTipMode(); }, 3000));
     key(VK_MENU, false);
     key(VK_MENU, true);
-    PumpFor(100);
-    EXPECT_FALSE(Ribbon().IsKeyTipMode());
-    EXPECT_EQ(::GetFocus(), m_frame->GetSafeHwnd());
+    EXPECT_TRUE(PumpUntil([&] { return !Ribbon().IsKeyTipMode(); }, 3000));
+    EXPECT_EQ(::GetFocus(), focus) << "the focus back where it was";
 }
 
 }  // namespace

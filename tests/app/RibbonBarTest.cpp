@@ -1,28 +1,35 @@
-// The program's ribbon in a real frame under Wine: what the set-up puts in
-// it, the caption it takes over, the commands its buttons issue, Stop's
-// state, the folded panel and its drop-down, tool tips and key tips. The
-// tests with real mouse and keyboard input are in RibbonInputTest.cpp.
-#include <gtest/gtest.h>
+// The program's ribbon in the real main window under Wine: what the set-up
+// puts in it, the caption it takes over, the commands its buttons issue and
+// the window's own handlers that answer them, Stop's state against the busy
+// flag, the folded menu strip, tool tips and key tips. The narrowest the
+// window gets is its real minimum; the panel's folding at widths below it is
+// the layout's, tested natively. Real mouse and keyboard input: in
+// RibbonInputTest.cpp.
+#include "MainFrameFixture.h"
 
-#include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "RibbonTestFrame.h"
 #include "app/RunState.h"
 #include "fw/Module.h"
+#include "fw/StdIds.h"
 #include "kit/RibbonPanelPopup.h"
 #include "res/resource.h"
+#include "support/GuiResources.h"
 
 namespace {
 
 using Kind = kit::RibbonLayout::HitKind;
 using Mode = kit::RibbonLayout::PanelMode;
+
+constexpr wchar_t kStopQuestion[] = L"Are you sure to stop the running process?";
+constexpr wchar_t kNoFileText[] = L"Please select file to recover data.";
+constexpr wchar_t kHelpMissing[] = L"Nestorel help file not found, please re-install the software. ";
 
 POINT Centre(const RECT& r)
 {
@@ -41,22 +48,83 @@ void Click(HWND hwnd, POINT client)
     ::SendMessageW(hwnd, WM_LBUTTONUP, 0, PointParam(client));
 }
 
-class RibbonBarTest : public ::testing::Test {
+BOOL CALLBACK IdleUpdateChild(HWND child, LPARAM)
+{
+    ::SendMessageW(child, fw::WM_IDLEUPDATECMDUI, TRUE, 0);
+    return TRUE;
+}
+
+// Every WM_COMMAND that reaches the real frame, in order; the frame's own
+// handlers still answer each.
+LRESULT CALLBACK RecordCommands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref)
+{
+    if (message == WM_COMMAND) reinterpret_cast<std::vector<UINT>*>(ref)->push_back(LOWORD(wParam));
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+class RibbonBarTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        CRunState::Current().SetBusy(0);
-        m_frame = std::make_unique<CRibbonTestFrame>();
-        ASSERT_TRUE(m_frame->Create(900, 600));
-        m_frame->IdleUpdate();
-        PumpMessages();
+        MainFrameTest::SetUp();
+        if (HasFatalFailure()) return;
+        SetWidth(900);
+        ::SetWindowSubclass(m_frame->m_hWnd, &RecordCommands, 16, reinterpret_cast<DWORD_PTR>(&m_received));
+        IdleUpdate();
+        PumpPending();
     }
     void TearDown() override
     {
-        CRunState::Current().SetBusy(0);
-        if (m_frame->GetSafeHwnd()) m_frame->DestroyWindow();
-        PumpMessages();
-        m_frame.reset();
+        if (m_frame) ::RemoveWindowSubclass(m_frame->m_hWnd, &RecordCommands, 16);
+        MainFrameTest::TearDown();
+    }
+
+    // What the message loop does when it goes idle: the frame and every
+    // window in it bring their command states up to date.
+    void IdleUpdate()
+    {
+        ::SendMessageW(m_frame->m_hWnd, fw::WM_IDLEUPDATECMDUI, TRUE, 0);
+        ::EnumChildWindows(m_frame->m_hWnd, &IdleUpdateChild, 0);
+    }
+    // Sets the frame's outer width, keeping its height, and lets it settle.
+    void SetWidth(int width)
+    {
+        ::ShowWindow(m_frame->m_hWnd, SW_RESTORE);
+        RECT r;
+        m_frame->GetWindowRect(&r);
+        m_frame->SetWindowPos(nullptr, 0, 0, width, std::max<int>(r.bottom - r.top, 600),
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpPending();
+    }
+    // The narrowest the user can make the main window.
+    int MinimumWidth()
+    {
+        MINMAXINFO info = {};
+        info.ptMinTrackSize = {::GetSystemMetrics(SM_CXMINTRACK), ::GetSystemMetrics(SM_CYMINTRACK)};
+        info.ptMaxTrackSize = {::GetSystemMetrics(SM_CXMAXTRACK), ::GetSystemMetrics(SM_CYMAXTRACK)};
+        ::SendMessageW(m_frame->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        return info.ptMinTrackSize.x;
+    }
+    // Runs action while another thread closes the about box it shows with
+    // OK; true if the box showed.
+    bool ClosingTheAboutBox(const std::function<void()>& action)
+    {
+        std::atomic<bool> done{false};
+        std::atomic<bool> shown{false};
+        std::thread closer([&] {
+            while (!done) {
+                if (HWND dialog = FindOwnWindow(L"#32770")) {
+                    shown = true;
+                    if (HWND ok = ::GetDlgItem(dialog, IDOK)) ::PostMessageW(ok, BM_CLICK, 0, 0);
+                }
+                ::Sleep(20);
+            }
+        });
+        action();
+        const bool closed = PumpUntil([&] { return shown && !FindOwnWindow(L"#32770"); }, 30000);
+        done = true;
+        closer.join();
+        return closed;
     }
 
     kit::RibbonBar& Ribbon() { return m_frame->m_ribbonBar; }
@@ -64,30 +132,7 @@ protected:
     kit::RibbonButton* Button(int index) { return Panel()->GetElement(index); }
     const kit::RibbonLayout::PanelBox& PanelBox() { return Ribbon().GetLayout().GetPanels().at(0); }
 
-    // Narrows the frame until the buttons turn small and keeps the panel's
-    // width then: the frame widths of the smaller sizes follow from it.
-    void MeasureSmallWidth()
-    {
-        for (int width = 900; width > 100 && !m_smallWidth; width -= 4) {
-            m_frame->SetWidth(width);
-            if (PanelBox().mode == Mode::kSmall) m_smallWidth = PanelBox().frame.Width();
-        }
-    }
-
-    // A frame width at which the panel takes the mode: just wide enough for
-    // small buttons, or just too narrow for them.
-    int FrameWidthFor(Mode mode)
-    {
-        if (mode == Mode::kLarge) return 900;
-        RECT client, window;
-        m_frame->GetClientRect(&client);
-        m_frame->GetWindowRect(&window);
-        const int outside = (window.right - window.left) - client.right + 2 * Ribbon().GetLayout().GetMetrics().sideMargin;
-        return outside + m_smallWidth + (mode == Mode::kSmall ? 0 : -1);
-    }
-
-    std::unique_ptr<CRibbonTestFrame> m_frame;
-    int m_smallWidth = 0;
+    std::vector<UINT> m_received;
 };
 
 TEST_F(RibbonBarTest, SetUpGivesOneTabOnePanelAndTheSixButtonsInOrder)
@@ -180,12 +225,10 @@ TEST_F(RibbonBarTest, RibbonTakesOverTheCaptionAtTheTopOfTheFrame)
 
 TEST_F(RibbonBarTest, MenuBarStaysAttachedGetsNoRoomAndBecomesTheStrip)
 {
+    // The window's own classic menu.
     HWND frame = m_frame->GetSafeHwnd();
-    EXPECT_TRUE(Ribbon().GetMenuStrip().IsEmpty());
-    HMENU menu = ::LoadMenuW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    HMENU menu = ::GetMenu(frame);
     ASSERT_NE(menu, nullptr);
-    ::SetMenu(frame, menu);
-    PumpMessages();
     auto clientTopGap = [&] {
         RECT window;
         ::GetWindowRect(frame, &window);
@@ -197,7 +240,7 @@ TEST_F(RibbonBarTest, MenuBarStaysAttachedGetsNoRoomAndBecomesTheStrip)
     ::AdjustWindowRectEx(&border, m_frame->GetStyle(), FALSE, m_frame->GetExStyle());
     for (int show : {SW_RESTORE, SW_MAXIMIZE, SW_RESTORE}) {
         ::ShowWindow(frame, show);
-        PumpMessages();
+        PumpPending();
         EXPECT_EQ(clientTopGap(), -border.top) << "no menu bar above the ribbon: " << show;
         EXPECT_EQ(::GetMenu(frame), menu);
         RECT bar;
@@ -211,20 +254,20 @@ TEST_F(RibbonBarTest, MenuBarStaysAttachedGetsNoRoomAndBecomesTheStrip)
         EXPECT_GT(Ribbon().GetMenuStrip().GetLayout().GetBounds().left, Ribbon().GetLayout().GetTabs().back().right);
     }
     ::SetMenu(frame, nullptr);
-    PumpMessages();
+    PumpPending();
     EXPECT_TRUE(Ribbon().GetMenuStrip().IsEmpty()) << "a menu taken away leaves the strip";
-    ::DestroyMenu(menu);
+    ::SetMenu(frame, menu);
+    PumpPending();
+    EXPECT_EQ(Ribbon().GetMenuStrip().GetMenu(), menu) << "and given back, it is the strip again";
 }
 
 TEST_F(RibbonBarTest, ANarrowStripFoldsIntoOneButtonThatLendsTheWholeMenu)
 {
-    HWND frame = m_frame->GetSafeHwnd();
-    HMENU menu = ::LoadMenuW(fw::InstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    HMENU menu = ::GetMenu(m_frame->GetSafeHwnd());
     ASSERT_NE(menu, nullptr);
-    ::SetMenu(frame, menu);
     const kit::MenuStripLayout& strip = Ribbon().GetMenuStrip().GetLayout();
     int width = 400;
-    while (!strip.IsFolded() && width > 100) m_frame->SetWidth(width -= 10);
+    while (!strip.IsFolded() && width > MinimumWidth()) SetWidth(width -= 10);
     ASSERT_TRUE(strip.IsFolded());
     ASSERT_FALSE(strip.GetFoldedButton().IsEmpty());
 
@@ -244,14 +287,12 @@ TEST_F(RibbonBarTest, ANarrowStripFoldsIntoOneButtonThatLendsTheWholeMenu)
     });
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kMenuItem, -1, kit::MenuStripLayout::kFolded})));
     user.join();
-    PumpMessages();
+    PumpPending();
     ASSERT_EQ(lent.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(lent[static_cast<std::size_t>(i)], ::GetSubMenu(menu, i)) << i;
         EXPECT_TRUE(::IsMenu(::GetSubMenu(menu, i))) << "given back whole: " << i;
     }
-    ::SetMenu(frame, nullptr);
-    ::DestroyMenu(menu);
 }
 
 TEST_F(RibbonBarTest, CaptionShowsTheTitleAsItChanges)
@@ -268,52 +309,63 @@ TEST_F(RibbonBarTest, WindowButtonsMaximiseRestoreAndMinimise)
 {
     HWND frame = m_frame->GetSafeHwnd();
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kMaximize})));
-    PumpMessages();
+    PumpPending();
     EXPECT_TRUE(::IsZoomed(frame));
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kMaximize})));
-    PumpMessages();
+    PumpPending();
     EXPECT_FALSE(::IsZoomed(frame));
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kMinimize})));
-    PumpMessages();
+    PumpPending();
     EXPECT_TRUE(::IsIconic(frame));
     ::ShowWindow(frame, SW_RESTORE);
-    PumpMessages();
+    PumpPending();
     EXPECT_FALSE(::IsIconic(frame));
 }
 
 TEST_F(RibbonBarTest, CloseButtonAsksTheFrameToClose)
 {
-    bool closeAsked = false;
-    struct Watch {
-        static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref)
-        {
-            if (message == WM_CLOSE) {
-                *reinterpret_cast<bool*>(ref) = true;
-                return 0;  // kept open, as a main window that asks first
-            }
-            return ::DefSubclassProc(hwnd, message, wParam, lParam);
-        }
-    };
-    ::SetWindowSubclass(m_frame->GetSafeHwnd(), &Watch::Proc, 7, reinterpret_cast<DWORD_PTR>(&closeAsked));
+    // The window's own question, answered No: it stays.
+    m_prompts.AnswerNextMessageBox(IDNO);
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kClose})));
-    PumpMessages();
-    ::RemoveWindowSubclass(m_frame->GetSafeHwnd(), &Watch::Proc, 7);
-    EXPECT_TRUE(closeAsked);
+    ASSERT_TRUE(PumpUntil([&] { return m_prompts.MessageBoxes().size() == 1; }, 5000));
+    EXPECT_EQ(m_prompts.MessageBoxes()[0].owner, m_frame->m_hWnd);
+    EXPECT_EQ(m_prompts.MessageBoxes()[0].type & MB_YESNO, static_cast<UINT>(MB_YESNO));
+    PumpPending();
     EXPECT_TRUE(::IsWindow(m_frame->GetSafeHwnd()));
 }
 
 TEST_F(RibbonBarTest, EachButtonIssuesItsOwnCommandAndNoneIssues316)
 {
-    CRunState::Current().SetBusy(1);  // Stop enabled too
-    m_frame->IdleUpdate();
-    for (int i = 0; i < 6; ++i) Click(Ribbon().GetSafeHwnd(), Centre(Button(i)->GetRect()));
+    // Idle, with nothing read: the window's own handlers answer each button.
+    auto click = [&](int button) { Click(Ribbon().GetSafeHwnd(), Centre(Button(button)->GetRect())); };
+    m_prompts.CancelNextFileDialog();
+    click(0);  // Open: its file dialog, cancelled
+    PumpPending();
+    EXPECT_EQ(m_prompts.FileDialogs().size(), 1u);
+    EXPECT_FALSE(m_frame->IsScanRunning());
+    for (int button : {2, 3, 4}) {
+        m_prompts.AnswerNextMessageBox(IDOK);
+        click(button);  // Save and Log: nothing to write; Help: no help file here
+        PumpPending();
+    }
+    EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{kNoFileText, kNoFileText, kHelpMissing}));
+    EXPECT_TRUE(ClosingTheAboutBox([&] { click(5); })) << "About shows its box";
     // The application button has no command and no menu.
     Click(Ribbon().GetSafeHwnd(), Centre(Ribbon().GetItemRect({Kind::kAppButton})));
-    PumpMessages();
-    const std::vector<UINT> ids = {313, 314, 315, 317, 322, 323};
-    EXPECT_EQ(m_frame->m_received, ids);
-    EXPECT_EQ(m_frame->m_handled, ids);
-    EXPECT_EQ(std::count(m_frame->m_received.begin(), m_frame->m_received.end(), 316u), 0);
+    PumpPending();
+
+    // Busy, Stop asks; No leaves the flag as it was.
+    CRunState::Current().SetBusy(1);
+    IdleUpdate();
+    m_prompts.AnswerNextMessageBox(IDNO);
+    click(1);
+    PumpPending();
+    EXPECT_EQ(MessageTexts().back(), kStopQuestion);
+    EXPECT_EQ(CRunState::Current().IsBusy(), 1);
+
+    const std::vector<UINT> ids = {313, 315, 317, 322, 323, 314};
+    EXPECT_EQ(m_received, ids);
+    EXPECT_EQ(std::count(m_received.begin(), m_received.end(), 316u), 0);
 }
 
 TEST_F(RibbonBarTest, PressingAndLeavingAButtonIssuesNothing)
@@ -324,8 +376,8 @@ TEST_F(RibbonBarTest, PressingAndLeavingAButtonIssuesNothing)
     ::SendMessageW(ribbon, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(on));
     ::SendMessageW(ribbon, WM_MOUSEMOVE, MK_LBUTTON, PointParam(off));
     ::SendMessageW(ribbon, WM_LBUTTONUP, 0, PointParam(off));
-    PumpMessages();
-    EXPECT_TRUE(m_frame->m_received.empty());
+    PumpPending();
+    EXPECT_TRUE(m_received.empty());
 }
 
 TEST_F(RibbonBarTest, StopIsEnabledExactlyWhileBusy)
@@ -339,19 +391,24 @@ TEST_F(RibbonBarTest, StopIsEnabledExactlyWhileBusy)
     const std::vector<bool> busy = {true, true, true, true, true, true};
     EXPECT_EQ(enabled(), idle);
     Click(Ribbon().GetSafeHwnd(), Centre(Button(1)->GetRect()));
-    PumpMessages();
-    EXPECT_TRUE(m_frame->m_received.empty()) << "a disabled button issues nothing";
+    PumpPending();
+    EXPECT_TRUE(m_received.empty()) << "a disabled button issues nothing";
 
-    CRunState::Current().SetBusy(1);
-    m_frame->IdleUpdate();
-    EXPECT_EQ(enabled(), busy);
-    Click(Ribbon().GetSafeHwnd(), Centre(Button(1)->GetRect()));
-    PumpMessages();
-    EXPECT_EQ(m_frame->m_handled, std::vector<UINT>{314});
-
-    CRunState::Current().SetBusy(0);
-    m_frame->IdleUpdate();
-    EXPECT_EQ(enabled(), idle);
+    // The window's busy flag, as a command claims it; Stop's question
+    // answered Yes ends the claim.
+    {
+        CRunState::Current().ClaimBusy();
+        IdleUpdate();
+        EXPECT_EQ(enabled(), busy);
+        m_prompts.AnswerNextMessageBox(IDYES);
+        Click(Ribbon().GetSafeHwnd(), Centre(Button(1)->GetRect()));
+        PumpPending();
+        EXPECT_EQ(m_received, std::vector<UINT>{314});
+        EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kStopQuestion});
+        EXPECT_EQ(CRunState::Current().IsBusy(), 0) << "stopped";
+        IdleUpdate();
+        EXPECT_EQ(enabled(), idle);
+    }
 }
 
 TEST_F(RibbonBarTest, IdleUpdateRepaintsOnlyAButtonWhoseStateChanged)
@@ -359,81 +416,49 @@ TEST_F(RibbonBarTest, IdleUpdateRepaintsOnlyAButtonWhoseStateChanged)
     HWND ribbon = Ribbon().GetSafeHwnd();
     ::UpdateWindow(ribbon);
     ::ValidateRect(ribbon, nullptr);
-    m_frame->IdleUpdate();
+    IdleUpdate();
     RECT dirty;
     EXPECT_FALSE(::GetUpdateRect(ribbon, &dirty, FALSE)) << "nothing changed, nothing repainted";
 
     CRunState::Current().SetBusy(1);
-    m_frame->IdleUpdate();
+    IdleUpdate();
     ASSERT_TRUE(::GetUpdateRect(ribbon, &dirty, FALSE));
     const RECT stop = Button(1)->GetRect();
     EXPECT_TRUE(::EqualRect(&dirty, &stop));
     ::UpdateWindow(ribbon);
 
-    m_frame->IdleUpdate();
+    IdleUpdate();
     EXPECT_FALSE(::GetUpdateRect(ribbon, &dirty, FALSE));
 }
 
-TEST_F(RibbonBarTest, ButtonsGoSmallThenThePanelFoldsAsTheWindowNarrows)
+TEST_F(RibbonBarTest, ButtonsGoSmallAtTheWindowsMinimumAndLargeAgain)
 {
+    // The panel folds only below the narrowest the window gets (the
+    // layout's own tests fold it): at the minimum every button shows.
     EXPECT_EQ(PanelBox().mode, Mode::kLarge);
-    MeasureSmallWidth();
-    ASSERT_GT(m_smallWidth, 0);
-    m_frame->SetWidth(FrameWidthFor(Mode::kSmall));
-    EXPECT_EQ(PanelBox().mode, Mode::kSmall);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Button(i)->GetRect().bottom - Button(i)->GetRect().top,
-                                          Ribbon().GetLayout().GetMetrics().smallRowHeight);
-    m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
-    ASSERT_EQ(PanelBox().mode, Mode::kFolded);
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(::IsRectEmpty(&Button(i)->GetRect())) << i;
-    m_frame->SetWidth(900);
+    SetWidth(MinimumWidth());
+    RECT window;
+    m_frame->GetWindowRect(&window);
+    ASSERT_EQ(window.right - window.left, MinimumWidth());
+    ASSERT_EQ(PanelBox().mode, Mode::kSmall);
+    for (int i = 0; i < 6; ++i) {
+        const RECT r = Button(i)->GetRect();
+        EXPECT_EQ(r.bottom - r.top, Ribbon().GetLayout().GetMetrics().smallRowHeight) << i;
+        RECT bar;
+        ::GetClientRect(Ribbon().GetSafeHwnd(), &bar);
+        EXPECT_LE(r.right, bar.right) << "in sight: " << i;
+    }
+    // Small, Save still issues its command.
+    m_prompts.AnswerNextMessageBox(IDOK);
+    Click(Ribbon().GetSafeHwnd(), Centre(Button(2)->GetRect()));
+    PumpPending();
+    EXPECT_EQ(m_received, std::vector<UINT>{315});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNoFileText});
+    SetWidth(900);
     EXPECT_EQ(PanelBox().mode, Mode::kLarge);
 }
 
-TEST_F(RibbonBarTest, FoldedPanelDropsDownAndItsButtonsWork)
-{
-    MeasureSmallWidth();
-    m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
-    ASSERT_EQ(PanelBox().mode, Mode::kFolded);
-    const RECT folded = Ribbon().GetItemRect({Kind::kFoldedPanel, 0});
-    Click(Ribbon().GetSafeHwnd(), Centre(folded));
-    HWND popup = Ribbon().GetPanelPopup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(::IsWindowVisible(popup));
-    EXPECT_EQ(::GetCapture(), popup);
-    // Under the folded button.
-    RECT popupRect;
-    ::GetWindowRect(popup, &popupRect);
-    POINT corner = {folded.left, folded.bottom};
-    ::ClientToScreen(Ribbon().GetSafeHwnd(), &corner);
-    EXPECT_EQ(popupRect.top, corner.y);
 
-    // Save, from the drop-down: one command, and the drop-down is gone.
-    auto* dropDown = dynamic_cast<kit::RibbonPanelPopup*>(fw::Wnd::FromHandle(popup));
-    ASSERT_NE(dropDown, nullptr);
-    const POINT save = Centre(dropDown->GetButtonRect(2));
-    ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(save));
-    ::SendMessageW(popup, WM_LBUTTONUP, 0, PointParam(save));
-    PumpMessages();
-    EXPECT_FALSE(::IsWindow(popup));
-    EXPECT_EQ(Ribbon().GetPanelPopup(), nullptr);
-    EXPECT_EQ(m_frame->m_handled, std::vector<UINT>{315});
-
-    // A click outside only closes it; a disabled Stop issues nothing.
-    Click(Ribbon().GetSafeHwnd(), Centre(folded));
-    popup = Ribbon().GetPanelPopup();
-    ASSERT_NE(popup, nullptr);
-    dropDown = dynamic_cast<kit::RibbonPanelPopup*>(fw::Wnd::FromHandle(popup));
-    const POINT stop = Centre(dropDown->GetButtonRect(1));
-    ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(stop));
-    ::SendMessageW(popup, WM_LBUTTONUP, 0, PointParam(stop));
-    PumpMessages();
-    EXPECT_TRUE(::IsWindow(popup)) << "a disabled button leaves the drop-down open";
-    ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
-    PumpMessages();
-    EXPECT_FALSE(::IsWindow(popup));
-    EXPECT_EQ(m_frame->m_received, std::vector<UINT>{315});
-}
 
 TEST_F(RibbonBarTest, ToolTipsReadExactlyAsTheTable)
 {
@@ -455,10 +480,10 @@ TEST_F(RibbonBarTest, ToolTipsReadExactlyAsTheTable)
     EXPECT_EQ(tipAt(Centre(Ribbon().GetItemRect({Kind::kAppButton}))), L"Nestorel");
     EXPECT_EQ(tipAt(Centre(Ribbon().GetItemRect({Kind::kClose}))), L"Close");
 
-    // Folded, the tips follow the buttons into the drop-down's button.
-    MeasureSmallWidth();
-    m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
-    EXPECT_EQ(tipAt(Centre(Ribbon().GetItemRect({Kind::kFoldedPanel, 0}))), L"Nestorel");
+    // At the window's minimum, the tips follow the small buttons.
+    SetWidth(MinimumWidth());
+    ASSERT_EQ(PanelBox().mode, Mode::kSmall);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(tipAt(Centre(Button(i)->GetRect())), expected[i]) << i;
 }
 
 TEST_F(RibbonBarTest, AltShowsKeyTipsAndTheKeyboardRunsAButton)
@@ -467,25 +492,31 @@ TEST_F(RibbonBarTest, AltShowsKeyTipsAndTheKeyboardRunsAButton)
     ::SendMessageW(frame, WM_SYSCOMMAND, SC_KEYMENU, 0);  // Alt pressed and released
     ASSERT_TRUE(Ribbon().IsKeyTipMode());
     EXPECT_EQ(::GetFocus(), Ribbon().GetSafeHwnd());
-    EXPECT_EQ(Ribbon().GetFocusItem().kind, Kind::kAppButton);
+    // Alt goes to the window's menu, as in any window with one: its first
+    // item, beside the application button.
+    const int firstMenu = Ribbon().GetMenuStrip().GetLayout().First();
+    EXPECT_EQ(Ribbon().GetFocusItem(), (kit::RibbonLayout::Hit{Kind::kMenuItem, -1, firstMenu}));
 
-    // Right: Open (Stop is disabled and skipped), right again: Save.
-    ::SendMessageW(Ribbon().GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
+    // Right past the menu's four items: Open (Stop is disabled and
+    // skipped), right again: Save.
+    for (int i = 0; i < 4; ++i) ::SendMessageW(Ribbon().GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(Ribbon().GetFocusItem(), (kit::RibbonLayout::Hit{Kind::kButton, 0, 0}));
     ::SendMessageW(Ribbon().GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(Ribbon().GetFocusItem(), (kit::RibbonLayout::Hit{Kind::kButton, 0, 2}));
+    m_prompts.AnswerNextMessageBox(IDOK);
     ::SendMessageW(Ribbon().GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0);
-    PumpMessages();
+    PumpPending();
     EXPECT_FALSE(Ribbon().IsKeyTipMode());
-    EXPECT_EQ(m_frame->m_handled, std::vector<UINT>{315});
+    EXPECT_EQ(m_received, std::vector<UINT>{315});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNoFileText}) << "the window's Save ran";
 
     // f goes to the application button, which has nothing to open.
     ::SendMessageW(frame, WM_SYSCOMMAND, SC_KEYMENU, 0);
     ASSERT_TRUE(Ribbon().IsKeyTipMode());
     ::SendMessageW(Ribbon().GetSafeHwnd(), WM_CHAR, L'f', 0);
-    PumpMessages();
+    PumpPending();
     EXPECT_FALSE(Ribbon().IsKeyTipMode());
-    EXPECT_EQ(m_frame->m_received, std::vector<UINT>{315});
+    EXPECT_EQ(m_received, std::vector<UINT>{315});
 
     // Escape leaves.
     ::SendMessageW(frame, WM_SYSCOMMAND, SC_KEYMENU, 0);
@@ -493,31 +524,25 @@ TEST_F(RibbonBarTest, AltShowsKeyTipsAndTheKeyboardRunsAButton)
     EXPECT_FALSE(Ribbon().IsKeyTipMode());
 }
 
-TEST_F(RibbonBarTest, RepaintsFoldingAndDropDownsLeaveNoGdiObjectBehind)
+TEST_F(RibbonBarTest, RepaintsAndNarrowingLeaveNoGdiObjectBehind)
 {
     HWND ribbon = Ribbon().GetSafeHwnd();
     // The tool tip would show, at its own time, with objects of its own.
     ::SendMessageW(Ribbon().GetToolTipCtrl(), TTM_ACTIVATE, FALSE, 0);
-    MeasureSmallWidth();
     auto round = [&] {
-        m_frame->SetWidth(900);
+        SetWidth(900);
         for (int i = 0; i < 150; ++i) {
             const RECT r = Button(i % 6)->GetRect();
             ::SendMessageW(ribbon, WM_MOUSEMOVE, 0, PointParam(Centre(r)));
             ::RedrawWindow(ribbon, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             if (i % 50 == 0) {
                 CRunState::Current().SetBusy((i / 50) % 2);
-                m_frame->IdleUpdate();
+                IdleUpdate();
             }
         }
-        m_frame->SetWidth(FrameWidthFor(Mode::kFolded));
-        for (int i = 0; i < 5; ++i) {
-            Ribbon().OpenPanelPopup(0);
-            ::UpdateWindow(Ribbon().GetPanelPopup());
-            Ribbon().ClosePanelPopup();
-        }
-        m_frame->SetWidth(900);
-        PumpMessages();
+        SetWidth(MinimumWidth());
+        SetWidth(900);
+        PumpPending();
     };
     round();  // what is made once (fonts, buffers) is made here
     const GuiLeakCheck leaks;
@@ -535,9 +560,9 @@ TEST_F(RibbonBarTest, RightClickShowsNoMenuAndDoesNotReachTheFrame)
     POINT screen = pt;
     ::ClientToScreen(ribbon, &screen);
     ::SendMessageW(ribbon, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ribbon), PointParam(screen));
-    PumpMessages();
-    EXPECT_EQ(m_frame->m_contextMenus, 0);
-    EXPECT_TRUE(m_frame->m_received.empty());
+    PumpPending();
+    EXPECT_EQ(m_received.size(), 0);
+    EXPECT_TRUE(m_received.empty());
 }
 
 }  // namespace
