@@ -13,6 +13,7 @@
 #include "kit/FrameWnd.h"
 #include "kit/RibbonBar.h"
 #include "kit/RibbonElements.h"
+#include "kit/RibbonPanelPopup.h"
 #include "kit/ToolBarImages.h"
 #include "res/resource.h"
 
@@ -252,15 +253,44 @@ TEST(RibbonWithoutImages, ButtonsShowTheirTextsAndStillWork)
     PumpMessages();
     EXPECT_EQ(frame->m_received, std::vector<UINT>{313});
 
-    // Folded without an icon, it still drops down.
+    // Folded without an icon (narrower than the program's window ever gets,
+    // so tested here), it still drops down under its button; a button there
+    // issues its command and closes it, a click outside only closes it.
     frame->SetWindowPos(nullptr, 0, 0, 90, 400, SWP_NOMOVE | SWP_NOZORDER);
     PumpMessages();
     ASSERT_EQ(ribbon.GetLayout().GetPanels()[0].mode, kit::RibbonLayout::PanelMode::kFolded);
-    ribbon.OpenPanelPopup(0);
-    EXPECT_NE(ribbon.GetPanelPopup(), nullptr);
-    ::UpdateWindow(ribbon.GetPanelPopup());
-    ribbon.ClosePanelPopup();
+    const RECT folded = ribbon.GetItemRect({Kind::kFoldedPanel, 0});
+    const POINT foldedCentre = {(folded.left + folded.right) / 2, (folded.top + folded.bottom) / 2};
+    auto clickAt = [](HWND hwnd, POINT pt) {
+        ::SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        ::SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    };
+    clickAt(ribbon.GetSafeHwnd(), foldedCentre);
+    HWND popup = ribbon.GetPanelPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(popup));
+    ::UpdateWindow(popup);
+    RECT popupRect;
+    ::GetWindowRect(popup, &popupRect);
+    POINT corner = {folded.left, folded.bottom};
+    ::ClientToScreen(ribbon.GetSafeHwnd(), &corner);
+    EXPECT_EQ(popupRect.top, corner.y);
+    auto* dropDown = dynamic_cast<kit::RibbonPanelPopup*>(fw::Wnd::FromHandle(popup));
+    ASSERT_NE(dropDown, nullptr);
+    const RECT openRect = dropDown->GetButtonRect(0);
+    clickAt(popup, {(openRect.left + openRect.right) / 2, (openRect.top + openRect.bottom) / 2});
+    PumpMessages();
+    EXPECT_FALSE(::IsWindow(popup));
     EXPECT_EQ(ribbon.GetPanelPopup(), nullptr);
+    EXPECT_EQ(frame->m_received, (std::vector<UINT>{313, 313}));
+
+    clickAt(ribbon.GetSafeHwnd(), foldedCentre);
+    popup = ribbon.GetPanelPopup();
+    ASSERT_NE(popup, nullptr);
+    ::SendMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
+    PumpMessages();
+    EXPECT_FALSE(::IsWindow(popup));
+    EXPECT_EQ(frame->m_received, (std::vector<UINT>{313, 313})) << "outside issues nothing";
 
     frame->DestroyWindow();
     PumpMessages();
