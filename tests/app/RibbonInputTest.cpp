@@ -35,6 +35,14 @@ POINT Centre(const RECT& r)
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+POINT FreeCaptionOnScreen(kit::RibbonBar& ribbon)
+{
+    const kit::RibbonLayout& layout = ribbon.GetLayout();
+    POINT pt = {(layout.GetTitle().right + layout.GetMinimize().left) / 2, 8};
+    ::ClientToScreen(ribbon.GetSafeHwnd(), &pt);
+    return pt;
+}
+
 class RibbonInputTest : public MainFrameTest {
 protected:
     void SetUp() override
@@ -46,6 +54,24 @@ protected:
         ::SetWindowPos(m_frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SetForegroundWindow(m_frame->GetSafeHwnd());
         PumpPending();
+        // The system shows a new window to real input a little later than to
+        // the program: wait until a real move over the free caption reaches
+        // the frame (no tool tip shows there).
+        bool moved = false;
+        ::SetWindowSubclass(m_frame->GetSafeHwnd(), &SeeMove, 17, reinterpret_cast<DWORD_PTR>(&moved));
+        const POINT pt = FreeCaptionOnScreen(Ribbon());
+        for (int step = 0; step < 50 && !moved; ++step) {
+            INPUT input = MouseInputAt({pt.x + step % 2, pt.y});
+            ::SendInput(1, &input, sizeof(INPUT));
+            PumpUntil([&] { return moved; }, 100);
+        }
+        ::RemoveWindowSubclass(m_frame->GetSafeHwnd(), &SeeMove, 17);
+        ASSERT_TRUE(moved) << "real input never reached the window";
+    }
+    static LRESULT CALLBACK SeeMove(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref)
+    {
+        if (message == WM_NCMOUSEMOVE) *reinterpret_cast<bool*>(ref) = true;
+        return ::DefSubclassProc(hwnd, message, wParam, lParam);
     }
 
     kit::RibbonBar& Ribbon() { return m_frame->m_ribbonBar; }
@@ -85,18 +111,14 @@ private:
     std::vector<INPUT> m_inputs;
 };
 
-POINT FreeCaptionOnScreen(kit::RibbonBar& ribbon)
-{
-    const kit::RibbonLayout& layout = ribbon.GetLayout();
-    POINT pt = {(layout.GetTitle().right + layout.GetMinimize().left) / 2, 8};
-    ::ClientToScreen(ribbon.GetSafeHwnd(), &pt);
-    return pt;
-}
 
 TEST_F(RibbonInputTest, DraggingTheCaptionMovesTheWindowAndDoubleClickMaximises)
 {
     HWND frame = m_frame->GetSafeHwnd();
     const POINT grab = FreeCaptionOnScreen(Ribbon());
+    // The system must see the frame in front and under the pointer's place
+    // before the hand starts, or the press goes elsewhere.
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame && ::WindowFromPoint(grab) == frame; }, 5000));
     RECT before;
     ::GetWindowRect(frame, &before);
 
@@ -132,9 +154,14 @@ TEST_F(RibbonInputTest, HoveringShowsTheToolTip)
     const RECT save = Button(2)->GetRect();
     POINT pt = Centre(save);
     ::ClientToScreen(Ribbon().GetSafeHwnd(), &pt);
-    ::SetCursorPos(pt.x, pt.y);
     HWND tips = Ribbon().GetToolTipCtrl();
-    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 2000));
+    // The pointer moves onto Save by hand, and rests there.
+    for (POINT step : {POINT{pt.x - 6, pt.y}, POINT{pt.x - 3, pt.y}, pt}) {
+        INPUT input = MouseInputAt(step);
+        ::SendInput(1, &input, sizeof(INPUT));
+        PumpPending();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 3000));
     wchar_t text[128] = {};
     TTTOOLINFOW info = {};
     info.cbSize = TTTOOLINFOW_V2_SIZE;
