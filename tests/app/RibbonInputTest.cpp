@@ -54,19 +54,22 @@ protected:
         ::SetWindowPos(m_frame->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SetForegroundWindow(m_frame->GetSafeHwnd());
         PumpPending();
-        // The system shows a new window to real input a little later than to
-        // the program: wait until a real move over the free caption reaches
-        // the frame (no tool tip shows there).
+        ASSERT_TRUE(RealInputReaches(FreeCaptionOnScreen(Ribbon())));
+    }
+    // The system shows a new or moved window to real input a little later
+    // than to the program: true once a real move to the free caption's
+    // place reaches the frame (no tool tip shows there).
+    bool RealInputReaches(POINT pt)
+    {
         bool moved = false;
         ::SetWindowSubclass(m_frame->GetSafeHwnd(), &SeeMove, 17, reinterpret_cast<DWORD_PTR>(&moved));
-        const POINT pt = FreeCaptionOnScreen(Ribbon());
         for (int step = 0; step < 50 && !moved; ++step) {
             INPUT input = MouseInputAt({pt.x + step % 2, pt.y});
             ::SendInput(1, &input, sizeof(INPUT));
             PumpUntil([&] { return moved; }, 100);
         }
         ::RemoveWindowSubclass(m_frame->GetSafeHwnd(), &SeeMove, 17);
-        ASSERT_TRUE(moved) << "real input never reached the window";
+        return moved;
     }
     static LRESULT CALLBACK SeeMove(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref)
     {
@@ -142,6 +145,7 @@ TEST_F(RibbonInputTest, DraggingTheCaptionMovesTheWindowAndDoubleClickMaximises)
 
     // Maximised, the caption sits elsewhere; double-clicked, it restores.
     PumpFor(600);  // not a third click of the same double click
+    ASSERT_TRUE(RealInputReaches(FreeCaptionOnScreen(Ribbon())));
     MouseGesture again;
     again.MoveTo(FreeCaptionOnScreen(Ribbon()));
     for (bool down : {true, false, true, false}) again.Button(down);
