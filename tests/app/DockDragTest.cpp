@@ -2,7 +2,7 @@
 // the guides and the floating pane of smart docking, drops on a marker and
 // elsewhere, docking back by a double-click, Escape and a lost capture, the
 // outline of standard docking after a look, and what a drag leaves behind.
-#include "MainFrameFixture.h"
+#include "RealInputTest.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,82 +35,10 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-class DockDragTest : public MainFrameTest {
+class DockDragTest : public RealInputTest {
 protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        if (!m_frame) return;
-        ::SetWindowPos(m_frame->m_hWnd, HWND_TOP, 40, 30, 1000, 700, SWP_SHOWWINDOW);
-        ::SetForegroundWindow(m_frame->m_hWnd);
-        // Activation arrives late under Wine, and a change of it would take
-        // the capture away in the middle of a drag: wait until it has settled.
-        PumpUntil([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; }, 3000);
-        for (int i = 0; i < 4; ++i) {
-            ::Sleep(50);
-            PumpPending();
-        }
-    }
-
     kit::PaneDrag& Drag() { return m_frame->GetPaneDrag(); }
-    POINT m_pointer = {};
     kit::DockingControlBar& Folder() { return m_frame->m_fileView; }
-
-    static void Send(INPUT input)
-    {
-        ::SendInput(1, &input, sizeof(INPUT));
-        Settle();
-    }
-    static void Settle()
-    {
-        // Input arrives through the system's queue: let it come and be handled.
-        for (int i = 0; i < 5; ++i) {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-            PumpPending();
-        }
-    }
-    void MoveTo(POINT screen)
-    {
-        m_pointer = screen;
-        Send(MouseInputAt(screen));
-        // On a busy machine the system may take longer than one settling.
-        PumpUntil(
-            [&] {
-                POINT at;
-                ::GetCursorPos(&at);
-                return at.x == screen.x && at.y == screen.y;
-            },
-            2000);
-        Settle();
-    }
-    // Moves the pointer to screen until done(). Under Wine a move injected
-    // some moves ago may reach the window again after the newest one (seen:
-    // 611,301 788,329 611,301 with the pointer at 788,329); the window rightly
-    // follows it. A hand would move on: nudge a pixel and come back.
-    bool MoveUntil(POINT screen, const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 5; ++i) {
-            MoveTo(screen);
-            if (PumpUntil(done, 1000)) return true;
-            MoveTo({screen.x + 1, screen.y + 1});
-        }
-        return false;
-    }
-    // The press and release carry the position too: under Wine a button
-    // alone may be placed where the pointer was some moves ago.
-    void Button(bool down)
-    {
-        Send(MouseInputAt(m_pointer, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
-    }
-    static void Key(WORD vk)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        Send(input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        Send(input);
-    }
 
     // Where a press grabs the "Folder List" by its caption strip.
     POINT FolderCaption()

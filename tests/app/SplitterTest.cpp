@@ -2,7 +2,7 @@
 // Escape with the focus in a filter box and a lost capture put the size back,
 // and a splitter dragged to its limit, maximised or restored, leaves a window
 // that fits the work area with the panes giving way and the view at its floor.
-#include "MainFrameFixture.h"
+#include "RealInputTest.h"
 
 #include <functional>
 #include <string>
@@ -33,63 +33,11 @@ SIZE SizeOf(HWND hwnd)
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-class SplitterTest : public MainFrameTest {
+class SplitterTest : public RealInputTest {
 protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        if (!m_frame) return;
-        ::ShowWindow(m_frame->m_hWnd, SW_RESTORE);
-        ::SetWindowPos(m_frame->m_hWnd, HWND_TOP, 40, 30, 1000, 700, SWP_SHOWWINDOW);
-        ::SetForegroundWindow(m_frame->m_hWnd);
-        // Activation arrives late under Wine, and a change of it would take
-        // the capture away in the middle of a drag: wait until it has settled.
-        PumpUntil([&] { return ::GetForegroundWindow() == m_frame->m_hWnd; }, 3000);
-        for (int i = 0; i < 4; ++i) {
-            ::Sleep(50);
-            PumpPending();
-        }
-    }
-
     HWND Folder() const { return m_frame->m_fileView.m_hWnd; }
     HWND Log() const { return m_frame->m_outputWnd.m_hWnd; }
     HWND View() const { return m_frame->m_pView->m_hWnd; }
-
-    static void Send(INPUT input)
-    {
-        ::SendInput(1, &input, sizeof(INPUT));
-        Settle();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-            PumpPending();
-        }
-    }
-    void MoveTo(POINT screen)
-    {
-        m_pointer = screen;
-        Send(MouseInputAt(screen));
-        PumpUntil(
-            [&] {
-                POINT at;
-                ::GetCursorPos(&at);
-                return at.x == screen.x && at.y == screen.y;
-            },
-            2000);
-        Settle();
-    }
-    void Button(bool down) { Send(MouseInputAt(m_pointer, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP)); }
-    static void Key(WORD vk)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        Send(input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        Send(input);
-    }
 
     // The middle of a pane's splitter on the screen: right of the Folder
     // List, above the log pane.
@@ -108,17 +56,6 @@ protected:
         Button(true);
         ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDraggingSplitter(); }, 3000)) << "no drag from the press";
         for (int i = 1; i <= 4; ++i) MoveTo({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-    }
-    // Under Wine on a busy machine a move can reach the cursor and never the
-    // window: the pointer goes one pixel aside and back until done() holds.
-    bool MoveUntil(POINT to, const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 5; ++i) {
-            MoveTo(to);
-            if (PumpUntil(done, 1000)) return true;
-            MoveTo({to.x + 1, to.y + 1});
-        }
-        return false;
     }
     void DragTo(HWND pane, POINT to, const std::function<bool()>& reached)
     {
@@ -171,8 +108,6 @@ protected:
         EXPECT_GE(SizeOf(Folder()).cx, kit::FrameWnd::kMinPaneSize);
         EXPECT_GE(SizeOf(Log()).cy, kit::FrameWnd::kMinPaneSize);
     }
-
-    POINT m_pointer = {};
 };
 
 TEST_F(SplitterTest, EscapeWithTheFocusInAFilterBoxPutsTheSizeBackAndLeavesTheFilter)

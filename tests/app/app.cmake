@@ -12,6 +12,7 @@ if(WIN32)
     app/ScanOwnershipTest.cpp
     app/DockDragTest.cpp
     app/SplitterTest.cpp
+    app/RealInputTest.cpp
     app/StartupTest.cpp
     app/AboutBoxTest.cpp
     app/CommandStateTest.cpp
