@@ -9,9 +9,9 @@
 #include "fw/DocTemplate.h"
 #include "fw/StdIds.h"
 #include "fw/SystemLibrary.h"
-#include "kit/MessageBox.h"
-#include "kit/ToolTipCtrl.h"
-#include "kit/TooltipManager.h"
+#include "kit/frame/MessageBox.h"
+#include "kit/look/ToolTipCtrl.h"
+#include "kit/look/ToolTipManager.h"
 #include "res/resource.h"
 #include "results/QuillarnDoc.h"
 #include "results/QuillarnView.h"
@@ -74,13 +74,13 @@ void CQuillarnApp::InitWorkspaceManagers()
     InitContextMenuManager();
     InitShellManager();
     InitKeyboardManager();
-    InitTooltipManager();
+    InitToolTipManager();
 
     // Every tool tip takes the visual manager's look when it is shown.
     kit::ToolTipParams params;
     params.m_bVisualManagerTheme = true;
-    if (kit::TooltipManager* tooltips = kit::TooltipManager::Current())
-        tooltips->SetTooltipParams(kit::kToolTipAll, FW_RUNTIME_CLASS(kit::ToolTipCtrl), &params);
+    if (kit::ToolTipManager* tooltips = kit::ToolTipManager::Current())
+        tooltips->SetToolTipParams(kit::kToolTipAll, FW_RUNTIME_CLASS(kit::ToolTipCtrl), &params);
 }
 
 int CQuillarnApp::ExitInstance()

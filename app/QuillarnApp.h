@@ -4,7 +4,7 @@
 
 #include "app/RunState.h"
 #include "fw/WinApp.h"
-#include "kit/Workspace.h"
+#include "kit/workspace/Workspace.h"
 
 class CQuillarnApp : public fw::WinApp, public kit::Workspace, public CRunState {
     FW_DECLARE_MESSAGE_MAP()

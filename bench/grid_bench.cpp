@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/GridModel.h"
+#include "kit/grid/GridModel.h"
 
 namespace {
 

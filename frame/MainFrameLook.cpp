@@ -2,8 +2,8 @@
 // workspace settings.
 #include "app/RunState.h"
 #include "frame/MainFrame.h"
-#include "kit/VisualLook.h"
-#include "kit/Workspace.h"
+#include "kit/frame/VisualLook.h"
+#include "kit/workspace/Workspace.h"
 
 void CMainFrame::OnApplicationLook(UINT id)
 {

@@ -2,7 +2,7 @@
 // caption, and showing no context menu.
 #pragma once
 
-#include "kit/RibbonBar.h"
+#include "kit/ribbon/RibbonBar.h"
 
 class CRibbonBarCls : public kit::RibbonBar {
     FW_DECLARE_MESSAGE_MAP()

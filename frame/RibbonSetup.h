@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/RibbonBarCls.h"
-#include "kit/RibbonElements.h"
-#include "kit/ToolBarImages.h"
+#include "kit/ribbon/RibbonElements.h"
+#include "kit/look/ToolBarImages.h"
 
 void InitializeRibbon(CRibbonBarCls& ribbon, kit::RibbonMainButton& appButton, kit::ToolBarImages& panelImages);

@@ -2,8 +2,8 @@
 // progress bar in the middle.
 #pragma once
 
-#include "kit/ProgressCtrl.h"
-#include "kit/RibbonStatusBar.h"
+#include "kit/controls/ProgressCtrl.h"
+#include "kit/frame/RibbonStatusBar.h"
 
 class CRibbonStatusBarCls : public kit::RibbonStatusBar {
     FW_DECLARE_MESSAGE_MAP()

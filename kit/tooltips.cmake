@@ -5,8 +5,8 @@ include_guard(GLOBAL)
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/visual.cmake)
   add_library(nestorel_kit_tooltips STATIC
-    ${CMAKE_SOURCE_DIR}/kit/ToolTipCtrl.cpp
-    ${CMAKE_SOURCE_DIR}/kit/TooltipManager.cpp
+    ${CMAKE_SOURCE_DIR}/kit/look/ToolTipCtrl.cpp
+    ${CMAKE_SOURCE_DIR}/kit/look/ToolTipManager.cpp
   )
   target_link_libraries(nestorel_kit_tooltips PUBLIC nestorel_kit_visual nestorel_fw comctl32 gdi32 user32)
 endif()

@@ -1,7 +1,7 @@
 // The log list: the kit's list control without a context menu.
 #pragma once
 
-#include "kit/ListCtrl.h"
+#include "kit/controls/ListCtrl.h"
 
 class CBrisoltListCtrl : public kit::ListCtrl {
     FW_DECLARE_MESSAGE_MAP()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fw/ImageList.h"
-#include "kit/DockingControlBar.h"
+#include "kit/docking/DockingControlBar.h"
 #include "panes/BrisoltTreeCtrl.h"
 
 class CFileView : public kit::DockingControlBar {

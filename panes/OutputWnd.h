@@ -2,7 +2,7 @@
 // one line per event, appended at the end.
 #pragma once
 
-#include "kit/DockingControlBar.h"
+#include "kit/docking/DockingControlBar.h"
 #include "panes/BrisoltListCtrl.h"
 
 class COutputWnd : public kit::DockingControlBar {

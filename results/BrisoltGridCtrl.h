@@ -3,7 +3,7 @@
 // one whole row selected at a time.
 #pragma once
 
-#include "kit/GridCtrl.h"
+#include "kit/grid/GridCtrl.h"
 
 class CBrisoltGridCtrl : public kit::GridCtrl {
     FW_DECLARE_DYNAMIC(CBrisoltGridCtrl)

@@ -1,7 +1,7 @@
 // The main window's client: the kit's grid view holding the result grid.
 #pragma once
 
-#include "kit/GridView.h"
+#include "kit/grid/GridView.h"
 
 class CQuillarnDoc;
 

@@ -12,9 +12,9 @@
 
 #include "app/RunState.h"
 #include "fw/StdIds.h"
-#include "kit/FrameWnd.h"
-#include "kit/MenuStripLayout.h"
-#include "kit/VisualManager.h"
+#include "kit/frame/FrameWnd.h"
+#include "kit/ribbon/MenuStripLayout.h"
+#include "kit/look/VisualManager.h"
 #include "res/resource.h"
 #include "results/BrisoltGridCtrl.h"
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "kit/DockGuideWnd.h"
-#include "kit/DockingMode.h"
-#include "kit/FloatingFrame.h"
-#include "kit/PaneDrag.h"
-#include "kit/VisualManager.h"
+#include "kit/docking/DockGuideWnd.h"
+#include "kit/docking/DockingMode.h"
+#include "kit/docking/FloatingFrame.h"
+#include "kit/docking/PaneDrag.h"
+#include "kit/look/VisualManager.h"
 #include "res/resource.h"
 #include "support/GuiResources.h"
 #include "support/MouseInput.h"

@@ -18,7 +18,7 @@
 #include "app/RunState.h"
 #include "fw/Module.h"
 #include "fw/StdIds.h"
-#include "kit/RibbonPanelPopup.h"
+#include "kit/ribbon/RibbonPanelPopup.h"
 #include "res/resource.h"
 #include "support/GuiResources.h"
 

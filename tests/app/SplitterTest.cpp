@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "kit/FrameWnd.h"
+#include "kit/frame/FrameWnd.h"
 #include "results/BrisoltGridCtrl.h"
 #include "results/QuillarnView.h"
 #include "support/MouseInput.h"

@@ -13,10 +13,10 @@
 
 #include "app/InstanceMutex.h"
 #include "fw/Wnd.h"
-#include "kit/ToolTipCtrl.h"
-#include "kit/TooltipManager.h"
-#include "kit/VisualManager.h"
-#include "kit/WorkspaceManagers.h"
+#include "kit/look/ToolTipCtrl.h"
+#include "kit/look/ToolTipManager.h"
+#include "kit/look/VisualManager.h"
+#include "kit/workspace/WorkspaceManagers.h"
 #include "results/BrisoltGridCtrl.h"
 #include "support/GuiResources.h"
 #include "support/SplashPlacementCheck.h"
@@ -52,7 +52,7 @@ TEST_F(SplashAtStartTest, CreationShowsTheSplashForItsTimeOut)
 TEST_F(MainFrameTest, WithoutStartUpsManagersToolTipsAreTheSystemsOwn)
 {
     // The fixture creates the frame without the application's start-up.
-    EXPECT_EQ(kit::TooltipManager::Current(), nullptr);
+    EXPECT_EQ(kit::ToolTipManager::Current(), nullptr);
     EXPECT_EQ(fw::Wnd::FromHandle(m_frame->m_ribbonBar.GetToolTipCtrl()), nullptr);
 }
 
@@ -100,10 +100,10 @@ TEST(Workspace, ManagersStartOnceAndGoWithTheWorkspace)
         EXPECT_NE(kit::ContextMenuManager::Current(), nullptr);
         EXPECT_NE(kit::ShellManager::Current(), nullptr);
         EXPECT_NE(kit::KeyboardManager::Current(), nullptr);
-        kit::TooltipManager* tooltips = kit::TooltipManager::Current();
+        kit::ToolTipManager* tooltips = kit::ToolTipManager::Current();
         ASSERT_NE(tooltips, nullptr);
-        EXPECT_FALSE(app.InitTooltipManager()) << "once per process";
-        EXPECT_EQ(kit::TooltipManager::Current(), tooltips);
+        EXPECT_FALSE(app.InitToolTipManager()) << "once per process";
+        EXPECT_EQ(kit::ToolTipManager::Current(), tooltips);
         {
             kit::Workspace other(0);
             EXPECT_FALSE(other.InitContextMenuManager());
@@ -115,7 +115,7 @@ TEST(Workspace, ManagersStartOnceAndGoWithTheWorkspace)
     EXPECT_EQ(kit::ContextMenuManager::Current(), nullptr);
     EXPECT_EQ(kit::ShellManager::Current(), nullptr);
     EXPECT_EQ(kit::KeyboardManager::Current(), nullptr);
-    EXPECT_EQ(kit::TooltipManager::Current(), nullptr);
+    EXPECT_EQ(kit::ToolTipManager::Current(), nullptr);
 }
 
 // A second start: the instance mutex is already held (here by this process's
@@ -131,7 +131,7 @@ TEST(SingleInstance, ASecondStartShowsTheNoticeAndMakesNoWindow)
         CQuillarnApp app;
         EXPECT_FALSE(app.InitInstance());
         EXPECT_EQ(app.m_pMainWnd, nullptr);
-        EXPECT_EQ(kit::TooltipManager::Current(), nullptr) << "stopped before the managers";
+        EXPECT_EQ(kit::ToolTipManager::Current(), nullptr) << "stopped before the managers";
         app.ExitInstance();
     }
     std::swap(g_instanceMutex.m_dwLastError, second.m_dwLastError);
@@ -167,7 +167,7 @@ TEST_F(StartedAppTest, EveryToolTipIsTheKitsInTheVisualManagersLook)
 
     // Drawn in the visual manager's colours (its border, its gradient), not
     // the system's tool-tip colours: shown on a tracked tool of the same kind.
-    const HWND tip = kit::TooltipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipGrid);
+    const HWND tip = kit::ToolTipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipGrid);
     auto* shown = dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(tip));
     ASSERT_NE(shown, nullptr);
     TTTOOLINFOW info = TrackedTool(L"Clear All Filters");
@@ -198,7 +198,7 @@ TEST_F(StartedAppTest, EveryToolTipIsTheKitsInTheVisualManagersLook)
 TEST_F(StartedAppTest, AThousandToolTipsShownLeaveNothingBehind)
 {
     // A tracked tool on the kit's control shows and paints at once.
-    const HWND tip = kit::TooltipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipDefault);
+    const HWND tip = kit::ToolTipManager::CreateToolTip(m_frame->GetSafeHwnd(), kit::kToolTipDefault);
     ASSERT_NE(dynamic_cast<kit::ToolTipCtrl*>(fw::Wnd::FromHandle(tip)), nullptr);
     TTTOOLINFOW info = TrackedTool(L"Select file to recover.");
     ASSERT_TRUE(::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "fw/Module.h"
-#include "kit/ImageDecode.h"
-#include "kit/FrameWnd.h"
-#include "kit/RibbonBar.h"
-#include "kit/RibbonElements.h"
-#include "kit/RibbonPanelPopup.h"
-#include "kit/ToolBarImages.h"
+#include "kit/look/ImageDecode.h"
+#include "kit/frame/FrameWnd.h"
+#include "kit/ribbon/RibbonBar.h"
+#include "kit/ribbon/RibbonElements.h"
+#include "kit/ribbon/RibbonPanelPopup.h"
+#include "kit/look/ToolBarImages.h"
 #include "res/resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/Messages.h"
 #include "fw/StdIds.h"
-#include "kit/GridCtrl.h"
+#include "kit/grid/GridCtrl.h"
 #include "results/BrisoltGridCtrl.h"
 #include "results/QuillarnDoc.h"
 #include "results/QuillarnView.h"

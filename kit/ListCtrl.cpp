@@ -1,8 +1,0 @@
-#include "kit/ListCtrl.h"
-
-namespace kit {
-
-FW_BEGIN_MESSAGE_MAP(ListCtrl, fw::ListCtrl)
-FW_END_MESSAGE_MAP()
-
-}  // namespace kit
