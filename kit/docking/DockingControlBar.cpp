@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "kit/frame/FrameWnd.h"
+#include "kit/docking/DockSite.h"
 #include "kit/look/VisualManager.h"
 
 namespace kit {
@@ -37,7 +37,7 @@ DockingControlBar::DockingControlBar() = default;
 
 DockingControlBar::~DockingControlBar()
 {
-    if (FrameWnd* frame = m_hWnd ? FrameWnd::FromChild(m_hWnd) : nullptr) {
+    if (DockSite* frame = m_hWnd ? DockSite::FromChild(m_hWnd) : nullptr) {
         frame->RemovePane(this);
     }
 }
@@ -262,14 +262,14 @@ LRESULT DockingControlBar::OnNcLButtonDown(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == HTCLOSE) {
         ShowWindow(SW_HIDE);
-        if (FrameWnd* frame = FrameWnd::FromChild(m_hWnd)) frame->RecalcLayout();
+        if (DockSite* frame = DockSite::FromChild(m_hWnd)) frame->RecalcLayout();
         return 0;
     }
     if (wParam == HTBORDER || wParam == HTOBJECT) {
         SetFocus();
         if (wParam == HTBORDER) {
             // The caption: a drag may start from here.
-            if (FrameWnd* frame = FrameWnd::FromChild(m_hWnd)) {
+            if (DockSite* frame = DockSite::FromChild(m_hWnd)) {
                 frame->PressPaneCaption(this, POINT{static_cast<short>(LOWORD(lParam)),
                                                    static_cast<short>(HIWORD(lParam))});
             }

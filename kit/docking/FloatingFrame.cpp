@@ -2,7 +2,7 @@
 
 #include "kit/docking/DockingControlBar.h"
 #include "kit/docking/FloatPlacement.h"
-#include "kit/frame/FrameWnd.h"
+#include "kit/docking/DockSite.h"
 
 namespace kit {
 
@@ -23,7 +23,7 @@ bool FloatingFrame::Create(const RECT& screen)
     // No system menu: the pane is docked again by its caption, not closed.
     return CreateEx(WS_EX_TOOLWINDOW, kClass, title.c_str(), WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN,
                     screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top,
-                    m_frame ? m_frame->m_hWnd : nullptr, nullptr);
+                    m_frame ? m_frame->GetSiteWindow() : nullptr, nullptr);
 }
 
 void FloatingFrame::PostNcDestroy()

@@ -11,12 +11,12 @@
 namespace kit {
 
 class DockingControlBar;
-class FrameWnd;
+class DockSite;
 
 class FloatingFrame : public fw::Wnd {
     FW_DECLARE_MESSAGE_MAP()
 public:
-    FloatingFrame(FrameWnd* frame, DockingControlBar* pane) : m_frame(frame), m_pane(pane) { m_bAutoDelete = true; }
+    FloatingFrame(DockSite* frame, DockingControlBar* pane) : m_frame(frame), m_pane(pane) { m_bAutoDelete = true; }
 
     // Creates the window at the screen rectangle (its outer size), hidden.
     bool Create(const RECT& screen);
@@ -35,7 +35,7 @@ public:
     LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
 
 private:
-    FrameWnd* m_frame;
+    DockSite* m_frame;
     DockingControlBar* m_pane;
 };
 

@@ -6,7 +6,7 @@
 #include "kit/docking/DockingControlBar.h"
 #include "kit/docking/DockingMode.h"
 #include "kit/docking/FloatingFrame.h"
-#include "kit/frame/FrameWnd.h"
+#include "kit/docking/DockSite.h"
 
 namespace kit {
 
@@ -39,14 +39,14 @@ PaneDrag::~PaneDrag()
 
 void PaneDrag::Press(DockingControlBar* pane, POINT screen)
 {
-    if (IsTracking() || !pane || !m_frame->m_hWnd) return;
+    if (IsTracking() || !pane || !m_frame->GetSiteWindow()) return;
     m_pane = pane;
     m_pressAt = screen;
     m_phase = Phase::kPressed;
     s_active = this;
     // Escape must reach the drag wherever the focus is.
     m_hook = ::SetWindowsHookExW(WH_KEYBOARD, &PaneDrag::KeyHook, nullptr, ::GetCurrentThreadId());
-    ::SetCapture(m_frame->m_hWnd);
+    ::SetCapture(m_frame->GetSiteWindow());
 }
 
 void PaneDrag::Move(POINT screen)
@@ -90,7 +90,7 @@ void PaneDrag::Start(POINT screen)
         m_grab = POINT{m_pressAt.x - m_startWindow.left, m_pressAt.y - m_startWindow.top};
     }
 
-    HWND owner = m_frame->m_hWnd;
+    HWND owner = m_frame->GetSiteWindow();
     if (m_mode & kDockSmart) {
         // The floating pane first, then the preview, then the markers: each
         // shown later lies above.
@@ -135,7 +135,7 @@ void PaneDrag::Track(POINT screen, bool first)
     if (docks) {
         // Where it would dock, from a trial of the layout after the drop.
         RECT client;
-        ::GetClientRect(m_frame->m_hWnd, &client);
+        ::GetClientRect(m_frame->GetSiteWindow(), &client);
         int from = -1;
         for (int i = 0; i < m_frame->GetPaneCount(); ++i) {
             if (m_frame->GetPane(i) == m_pane) from = i;
@@ -268,7 +268,7 @@ void PaneDrag::End()
     m_preview.reset();
     m_outline.reset();
     // Idle first: releasing the capture comes back as WM_CAPTURECHANGED.
-    if (::GetCapture() == m_frame->m_hWnd) ::ReleaseCapture();
+    if (::GetCapture() == m_frame->GetSiteWindow()) ::ReleaseCapture();
 }
 
 std::vector<const DockGuideWnd*> PaneDrag::GetGuideWindows() const

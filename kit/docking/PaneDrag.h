@@ -16,7 +16,7 @@
 namespace kit {
 
 class DockingControlBar;
-class FrameWnd;
+class DockSite;
 
 class PaneDrag {
 public:
@@ -32,7 +32,7 @@ public:
         int over8Ms = 0;
     };
 
-    explicit PaneDrag(FrameWnd* frame) : m_frame(frame) {}
+    explicit PaneDrag(DockSite* frame) : m_frame(frame) {}
     ~PaneDrag();
     PaneDrag(const PaneDrag&) = delete;
     PaneDrag& operator=(const PaneDrag&) = delete;
@@ -68,7 +68,7 @@ private:
     RECT FloatingAt(POINT screen) const;
     static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
 
-    FrameWnd* m_frame;
+    DockSite* m_frame;
     DockingControlBar* m_pane = nullptr;
     Phase m_phase = Phase::kIdle;
     unsigned m_mode = 0;

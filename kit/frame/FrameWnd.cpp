@@ -75,15 +75,7 @@ const std::vector<FrameWnd*>& FrameWnd::AllFrames()
 
 FrameWnd* FrameWnd::FromChild(HWND hwnd)
 {
-    for (HWND h = hwnd; h; h = ::GetParent(h)) {
-        if (auto* frame = dynamic_cast<FrameWnd*>(fw::Wnd::FromHandle(h))) {
-            return frame;
-        }
-        if (!(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) {
-            break;  // GetParent of a top-level window is its owner: not ours to search
-        }
-    }
-    return nullptr;
+    return dynamic_cast<FrameWnd*>(DockSite::FromChild(hwnd));
 }
 
 bool FrameWnd::PreCreateWindow(CREATESTRUCTW& cs)

@@ -12,6 +12,7 @@
 #include "fw/FrameWnd.h"
 #include "kit/docking/DockDrop.h"
 #include "kit/docking/DockLayout.h"
+#include "kit/docking/DockSite.h"
 
 namespace kit {
 
@@ -19,7 +20,7 @@ class DockingControlBar;
 class EscapeHook;
 class PaneDrag;
 
-class FrameWnd : public fw::FrameWnd {
+class FrameWnd : public fw::FrameWnd, public DockSite {
     FW_DECLARE_DYNAMIC(FrameWnd)
     FW_DECLARE_MESSAGE_MAP()
 public:
@@ -41,7 +42,8 @@ public:
 
     // Sides on which panes may dock; calls add up (0xE000, then 0x1000).
     void EnableDocking(DWORD alignment) { m_enabledAlignment |= alignment & kAlignAny; }
-    DWORD GetEnabledAlignment() const { return m_enabledAlignment; }
+    DWORD GetEnabledAlignment() const override { return m_enabledAlignment; }
+    HWND GetSiteWindow() const override { return m_hWnd; }
     // The kit's global docking mode (kDockSmart is recorded as 0x81).
     static void SetDockingMode(unsigned mode, unsigned smartStyle = 0);
     static unsigned GetDockingMode();
@@ -54,15 +56,15 @@ public:
     // Docks the pane at a place in the docking order on a side (order 0:
     // outside every other pane; DockDrop::kInnermost: just outside the view),
     // size across that side; takes it out of its floating window first.
-    bool DockPaneAt(DockingControlBar* pane, DockSide side, int order, int size);
+    bool DockPaneAt(DockingControlBar* pane, DockSide side, int order, int size) override;
     // Takes the pane out of the layout into a floating tool window at the
     // screen rectangle (the window's outer size); remembers where it was docked.
-    bool FloatPane(DockingControlBar* pane, const RECT& screen);
+    bool FloatPane(DockingControlBar* pane, const RECT& screen) override;
     // Docks a floating pane back where it was docked last.
-    bool DockPaneBack(DockingControlBar* pane);
-    void RemovePane(DockingControlBar* pane);
-    int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
-    DockingControlBar* GetPane(int index) const;
+    bool DockPaneBack(DockingControlBar* pane) override;
+    void RemovePane(DockingControlBar* pane) override;
+    int GetPaneCount() const override { return static_cast<int>(m_panes.size()); }
+    DockingControlBar* GetPane(int index) const override;
     // Sets a docked pane's size across its side and lays out again.
     void SetPaneSize(DockingControlBar* pane, int size);
 
@@ -77,15 +79,15 @@ public:
     void RecalcLayout(BOOL notify = TRUE) override;
     // The last layout, in client coordinates.
     const DockLayout::Result& GetLayout() const { return m_layout; }
-    DockLayout::State GetDockState() const;
+    DockLayout::State GetDockState() const override;
     // The client area between the full-width bars, in screen coordinates.
-    LayoutRect GetDockAreaOnScreen() const;
-    LayoutRect ClientToScreen(const LayoutRect& r) const;
+    LayoutRect GetDockAreaOnScreen() const override;
+    LayoutRect ClientToScreen(const LayoutRect& r) const override;
     bool IsDraggingSplitter() const { return m_dragPane >= 0; }
 
     // A press on a pane's caption (docked or floating): a drag starts when
     // the pointer moves past the system's drag threshold.
-    void PressPaneCaption(DockingControlBar* pane, POINT screen);
+    void PressPaneCaption(DockingControlBar* pane, POINT screen) override;
     PaneDrag& GetPaneDrag() { return *m_paneDrag; }
 
     bool PreCreateWindow(CREATESTRUCTW& cs) override;

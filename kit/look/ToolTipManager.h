@@ -11,7 +11,7 @@
 
 #include "fw/RuntimeClass.h"
 #include "kit/look/ToolTipParams.h"
-#include "kit/workspace/WorkspaceManagers.h"
+#include "kit/base/WorkspaceService.h"
 
 namespace kit {
 

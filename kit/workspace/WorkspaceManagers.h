@@ -1,32 +1,10 @@
-// The kit's workspace managers that the workspace starts once and deletes
-// with itself. Current() is the one started, or null.
+// The workspace's managers that no part of the kit uses: it starts each once
+// and deletes it with itself.
 #pragma once
 
+#include "kit/base/WorkspaceService.h"
+
 namespace kit {
-
-template <class Manager>
-class WorkspaceService {
-public:
-    WorkspaceService(const WorkspaceService&) = delete;
-    WorkspaceService& operator=(const WorkspaceService&) = delete;
-
-    static Manager* Current() { return s_current; }
-
-protected:
-    WorkspaceService()
-    {
-        if (!s_current)
-            s_current = static_cast<Manager*>(this);
-    }
-    ~WorkspaceService()
-    {
-        if (s_current == static_cast<Manager*>(this))
-            s_current = nullptr;
-    }
-
-private:
-    static inline Manager* s_current = nullptr;
-};
 
 // Context menus by name. The program opens no context menu anywhere, so it
 // registers none: the manager holds nothing.
