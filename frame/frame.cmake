@@ -15,8 +15,7 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/frame/RibbonStatusBarCls.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/BrisoltAboutDlg.cpp
     ${CMAKE_SOURCE_DIR}/dialogs/SaveFileDlg.cpp
-    ${CMAKE_SOURCE_DIR}/kit/workspace/Workspace.cpp
   )
-  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results uuid
+  target_link_libraries(nestorel_frame PUBLIC nestorel_frame_ribbon nestorel_panes nestorel_results nestorel_kit_workspace uuid
     nestorel_splash)
 endif()

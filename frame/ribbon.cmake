@@ -2,7 +2,6 @@
 include_guard(GLOBAL)
 
 if(WIN32)
-  include(${CMAKE_SOURCE_DIR}/kit/ribbon.cmake)
   add_library(nestorel_frame_ribbon STATIC
     ${CMAKE_SOURCE_DIR}/frame/RibbonBarCls.cpp
     ${CMAKE_SOURCE_DIR}/frame/RibbonSetup.cpp

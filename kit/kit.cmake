@@ -1,8 +1,7 @@
-# Each part of the kit keeps its targets in a file of its own (kit/<part>.cmake),
-# so that parts written side by side never edit the same file.
-file(GLOB _kit_parts ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
-list(REMOVE_ITEM _kit_parts ${CMAKE_CURRENT_LIST_FILE})
-list(SORT _kit_parts)
-foreach(_kit_part ${_kit_parts})
-  include(${_kit_part})
+# The kit, one folder for each of its parts. Each folder builds its
+# window-free logic for every target and its windows for Windows only.
+# The uses between parts point one way (docs/layers.md):
+#   base < look < docking < frame < ribbon;  look < grid, controls, workspace.
+foreach(_kit_part base look docking frame ribbon grid controls workspace)
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/${_kit_part} ${CMAKE_BINARY_DIR}/kit/${_kit_part})
 endforeach()

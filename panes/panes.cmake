@@ -1,6 +1,4 @@
 # The program's two docked panes. They rest on the kit's docking frame and bars.
-include(${CMAKE_SOURCE_DIR}/kit/docking.cmake)
-
 if(WIN32)
   add_library(nestorel_panes STATIC
     ${CMAKE_SOURCE_DIR}/panes/BrisoltTreeCtrl.cpp
@@ -8,5 +6,5 @@ if(WIN32)
     ${CMAKE_SOURCE_DIR}/panes/BrisoltListCtrl.cpp
     ${CMAKE_SOURCE_DIR}/panes/OutputWnd.cpp
   )
-  target_link_libraries(nestorel_panes PUBLIC nestorel_kit_docking)
+  target_link_libraries(nestorel_panes PUBLIC nestorel_kit_frame nestorel_kit_docking nestorel_kit_controls)
 endif()
