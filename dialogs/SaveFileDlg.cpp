@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <string>
 
+#include "fw/PathParts.h"
 #include "fw/Prompts.h"
 
 CSaveFileDlg::CSaveFileDlg() : m_ofn{}, m_szFileTitle{}, m_szFileName{}
@@ -34,7 +35,6 @@ int CSaveFileDlg::DoModal(const wchar_t* filter, const wchar_t* defaultExt, cons
     if (!answer.ok || answer.path.size() >= 2600)
         return 0;
     std::wcscpy(m_szFileName, answer.path.c_str());
-    const std::size_t slash = answer.path.find_last_of(L"\\/");
-    std::wcscpy(m_szFileTitle, answer.path.substr(slash == std::wstring::npos ? 0 : slash + 1).c_str());
+    std::wcscpy(m_szFileTitle, fw::FileNameOf(answer.path).c_str());
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "app/RunState.h"
 #include "dialogs/SaveFileDlg.h"
 #include "frame/MainFrame.h"
+#include "fw/PathParts.h"
 #include "fw/Prompts.h"
 #include "fw/StdioFile.h"
 #include "fw/Utf.h"
@@ -89,8 +90,7 @@ void CMainFrame::SaveCommand()
     if (RefuseFileCommand())
         return;
     // The table's name is asked for; the vCard files go into its folder.
-    std::wstring stem = m_strFilePath.substr(m_strFilePath.find_last_of(L"\\/") + 1);
-    stem = stem.substr(0, stem.find_last_of(L'.'));
+    const std::wstring stem = fw::StemOf(fw::FileNameOf(m_strFilePath));
     // Never beside the cache file by default: Documents, then the last Save's folder.
     const std::wstring folder = SaveDialogFolder();
     fw::FileDialogRequest request;
@@ -107,9 +107,9 @@ void CMainFrame::SaveCommand()
     if (!answer.ok)
         return;
     const std::wstring tablePath = answer.path;
-    const std::size_t slash = tablePath.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-        m_strSaveFolder = tablePath.substr(0, slash);
+    const fw::PathSplit split = fw::SplitPath(tablePath);
+    if (split.hasFolder)
+        m_strSaveFolder = split.folder;
 
     // Cleared only through this claim; a confirmed Stop clears the flag and
     // ends the writing before the next card.

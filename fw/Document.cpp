@@ -7,6 +7,7 @@
 #include "fw/DocTemplate.h"
 #include "fw/FileDialog.h"
 #include "fw/FrameWnd.h"
+#include "fw/PathParts.h"
 #include "fw/StdIds.h"
 #include "fw/View.h"
 
@@ -170,8 +171,7 @@ void Document::OnFileSaveAs()
 void Document::SetPathName(const wchar_t* path)
 {
     m_strPathName = path ? path : L"";
-    const size_t slash = m_strPathName.find_last_of(L"\\/");
-    SetTitle((slash == std::wstring::npos ? m_strPathName : m_strPathName.substr(slash + 1)).c_str());
+    SetTitle(FileNameOf(m_strPathName).c_str());
 }
 
 void Document::SetTitle(const wchar_t* title)

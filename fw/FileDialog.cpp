@@ -1,5 +1,6 @@
 #include "fw/FileDialog.h"
 
+#include "fw/PathParts.h"
 #include "fw/WinApp.h"
 #include "fw/Wnd.h"
 
@@ -31,15 +32,12 @@ int FileDialog::DoModal()
 
 std::wstring FileDialog::GetFileName() const
 {
-    const size_t slash = m_path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? m_path : m_path.substr(slash + 1);
+    return FileNameOf(m_path);
 }
 
 std::wstring FileDialog::GetFileExt() const
 {
-    const std::wstring name = GetFileName();
-    const size_t dot = name.rfind(L'.');
-    return dot == std::wstring::npos ? std::wstring() : name.substr(dot + 1);
+    return ExtensionOf(GetFileName());
 }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include "fw/DocTemplate.h"
 #include "fw/FileDialog.h"
 #include "fw/Module.h"
+#include "fw/PathParts.h"
 #include "fw/StdIds.h"
 #include "fw/Wnd.h"
 
@@ -21,14 +22,7 @@ std::wstring ExecutableBaseName()
 {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name = path;
-    const size_t slash = name.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-        name.erase(0, slash + 1);
-    const size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos)
-        name.erase(dot);
-    return name;
+    return StemOf(FileNameOf(path));
 }
 
 // Messages that say nothing new happened: no reason to update commands again.

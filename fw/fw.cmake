@@ -3,6 +3,7 @@
 add_library(nestorel_fw STATIC
   ${CMAKE_SOURCE_DIR}/fw/CmdTarget.cpp
   ${CMAKE_SOURCE_DIR}/fw/CmdUI.cpp
+  ${CMAKE_SOURCE_DIR}/fw/PathParts.cpp
 )
 target_include_directories(nestorel_fw PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(nestorel_fw PUBLIC nestorel_core)

@@ -3,6 +3,7 @@ add_executable(fw_tests
   fw/MessageMapTest.cpp
   fw/CmdRouteTest.cpp
   fw/RuntimeClassTest.cpp
+  fw/PathPartsTest.cpp
 )
 target_link_libraries(fw_tests PRIVATE nestorel_fw GTest::gtest_main)
 nestorel_discover_tests(fw_tests)
