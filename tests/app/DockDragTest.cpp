@@ -182,9 +182,9 @@ TEST_F(DockDragTest, SmartDragFloatsTheFolderListShowsTheGuidesAndDocksOnTheLeft
     EXPECT_TRUE(Shown(DockGuideWnd::Kind::kPreview).empty());
 
     // Over the left marker: the preview shows exactly where and how large.
-    MoveTo(LeftEdgeMarker());
+    ASSERT_TRUE(MoveUntil(LeftEdgeMarker(), [&] { return Shown(DockGuideWnd::Kind::kPreview).size() == 1; }))
+        << "no preview over the left marker";
     auto preview = Shown(DockGuideWnd::Kind::kPreview);
-    ASSERT_EQ(preview.size(), 1u);
     RECT shown;
     ::GetWindowRect(preview[0]->m_hWnd, &shown);
     EXPECT_TRUE(SameRect(shown, start)) << shown.left << "," << shown.top << "," << shown.right << "," << shown.bottom;
