@@ -75,15 +75,6 @@ struct CutShortCase {
 
 void PrintTo(const CutShortCase& c, std::ostream* os) { *os << c.name; }
 
-PropSpec WithType(std::uint16_t type, std::uint16_t id, Bytes data)
-{
-    PropSpec p;
-    p.type = type;
-    p.id = id;
-    p.data = std::move(data);
-    return p;
-}
-
 class CutShortData : public ::testing::TestWithParam<CutShortCase> {};
 
 TEST_P(CutShortData, KeepsWhatTheFileHolds)
@@ -109,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CutShortCase{"Text", Unicode(0x3001, u"Alice Smith", false), 400, u"Alice Smith", 0},
         CutShortCase{"EntryIdKeepsItsHex", Binary(0x5FF7, {0x01, 0x02}), 10, u"0102", 0},
-        CutShortCase{"AbsurdTextLength", WithType(0x001F, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
-        CutShortCase{"AbsurdBinaryLength", WithType(0x0102, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
-        CutShortCase{"AbsurdObjectLength", WithType(0x000D, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8}),
+        CutShortCase{"AbsurdTextLength", Make(0x001F, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
+        CutShortCase{"AbsurdBinaryLength", Make(0x0102, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8},
+        CutShortCase{"AbsurdObjectLength", Make(0x000D, 0x5FF7, {0xAB, 0xCD}), 0xFFFFFFFF, u"", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

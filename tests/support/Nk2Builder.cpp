@@ -30,6 +30,8 @@ bool IsStored(std::uint16_t type)
     return type == 0x000D || type == 0x001E || type == 0x001F || type == 0x0048 || type == 0x0102;
 }
 
+}  // namespace
+
 PropSpec Make(std::uint16_t type, std::uint16_t id, Bytes data)
 {
     PropSpec p;
@@ -38,8 +40,6 @@ PropSpec Make(std::uint16_t type, std::uint16_t id, Bytes data)
     p.data = std::move(data);
     return p;
 }
-
-}  // namespace
 
 PropSpec Unicode(std::uint16_t id, const std::u16string& text, bool terminate)
 {

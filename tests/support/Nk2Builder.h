@@ -19,6 +19,8 @@ struct PropSpec {
     std::array<std::uint8_t, 8> value{};
 };
 
+// Any type with the data as given.
+PropSpec Make(std::uint16_t type, std::uint16_t id, Bytes data);
 PropSpec Unicode(std::uint16_t id, const std::u16string& text, bool terminate = true);
 PropSpec String8(std::uint16_t id, const std::string& text, bool terminate = true);
 PropSpec Binary(std::uint16_t id, const Bytes& data);
